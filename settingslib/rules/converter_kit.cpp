@@ -106,6 +106,7 @@ void CAskedItems::Ask(DWORD id, bool again) {
 }
 
 int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && spec_.missingValueAsEmpty) value = "";
   auto serves = [&](const ConverterChoice& c) {
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };

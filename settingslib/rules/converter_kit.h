@@ -100,6 +100,8 @@ struct ChoiceSpec {
   // Targets first: the keyword's first choice looks the targets up whatever the owner tests, which are made
   // after them (a failing one then refuses, or passes to the next choice).
   bool ownerTestsAfterTheTargets = false;
+  // A missing value text compares as the empty text (by default it is no value and refuses).
+  bool missingValueAsEmpty = false;
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {
@@ -107,6 +109,11 @@ constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> 
   for (size_t k = 0; k < a.size(); ++k)
     if (a[k] != b[k]) return false;
   return true;
+}
+// The choice taking a missing value text as the empty text.
+constexpr ChoiceSpec MissingValueAsEmpty(ChoiceSpec spec) {
+  spec.missingValueAsEmpty = true;
+  return spec;
 }
 // The choice looking its targets up before it asks a gate (see ChoiceTargets).
 constexpr ChoiceSpec TargetsBeforeTheChoice(ChoiceSpec spec) {

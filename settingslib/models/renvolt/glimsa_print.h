@@ -12,7 +12,6 @@
 
 namespace glimsa {
 
-using renvolt::AC_SPL_SetDefault;
 using rule_values::X;
 using selmont::OutPaperRows;
 using selmont::PaperRows;
@@ -142,6 +141,10 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
 };
 inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, selmont::kPaperTypeForApsT,
                                                   kPaperTypeForApsRows};
+
+// ---- reset: Renvolt's, a missing value text taken as the empty one
+
+inline constexpr ChoiceSpec AC_SPL_SetDefault = MissingValueAsEmpty(renvolt::AC_SPL_SetDefault);
 
 // ---- output: Renvolt's tables without finisher 3; the side tray (780) asked with the other conditions, before
 // any word, in the order of the words: the side tray, the finisher, the centre tray

@@ -196,4 +196,27 @@ TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// A missing value text compares as the empty text: the reset takes it, with a set and without one.
+TEST_F(GlimsaConverters, ResetTakesAMissingTextAsEmpty) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<Item> items;
+  for (DWORD id : {8u, 262u, 265u, 320u, 326u, 481u, 267u, 325u, 321u, 404u, 405u, 406u, 336u, 339u, 293u, 334u,
+                   331u, 444u, 266u, 4102u, 388u, 341u, 344u, 4097u, 271u, 4112u})
+    items.push_back({id, 5});
+  items.push_back({807, 0});
+  items.push_back({798, 1});
+  RunConverterCallReads(*h->object, {},
+                        {{"AC_SPL_SetDefault", 1134, nullptr,
+                          {.items = items,
+                           .answer = 1,
+                           .after = {{8, 9}, {262, 267}, {265, 7}, {320, 0}, {293, 2}, {266, 26}, {4102, 48},
+                                     {271, 264}, {4112, 0}}}}});
+  CAttrConverter* reset = ConverterNamed(*h->object, "AC_SPL_SetDefault");
+  ASSERT_NE(reset, nullptr);
+  EXPECT_EQ(reset->Convert(1134, nullptr, nullptr), 1);
+  EXPECT_EQ(reset->Convert(1134, "Yes", nullptr), 0);
+  Close();
+}
+
 }  // namespace

@@ -119,4 +119,40 @@ TEST(ChoiceConverter, MakesItsOwnerTestsAfterTheTargetsWhenItsSpecSays) {
   }
 }
 
+// A reset whose only word is the empty text. By default a missing text is no value and refuses, reading and
+// writing nothing; where the spec says so it compares as the empty text, with a set and without one.
+constexpr DWORD kResetTargets[] = {80, 81};
+constexpr Arg kResetRows[] = {"", 0, 7};
+constexpr ConverterSpec kReset{"AC_Reset", 1134, kResetTargets, kResetRows};
+constexpr ConverterChoice kResetChoices[] = {{&kReset}};
+constexpr ChoiceSpec AC_Reset = TargetsBeforeTheChoice({"AC_Reset", kResetChoices});
+constexpr ChoiceSpec AC_ResetOnNoText = MissingValueAsEmpty(AC_Reset);
+TEST(ChoiceConverter, TakesAMissingTextAsEmptyWhenItsSpecSays) {
+  ChoiceOwner o;
+  const struct {
+    const ChoiceSpec* spec;
+    const char* value;
+    int result;
+    std::vector<DWORD> reads;
+    LONG first, second;
+  } cases[] = {
+      {&AC_Reset, "", 1, {80, 81, 80, 81, 80, 81}, 0, 7},
+      {&AC_Reset, nullptr, 0, {}, 9, 9},
+      {&AC_ResetOnNoText, nullptr, 1, {80, 81, 80, 81, 80, 81}, 0, 7},
+      {&AC_ResetOnNoText, "x", 0, {80, 81}, 9, 9},
+  };
+  for (const auto& k : cases) {
+    auto& c = o.Make<CChoiceConverter>(*k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}}, reads);
+    const char* shown = k.value ? k.value : "(none)";
+    EXPECT_EQ(c.Convert(1134, k.value, &set), k.result) << shown;
+    EXPECT_EQ(reads, k.reads) << shown;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.first) << shown;
+    EXPECT_EQ(GetAttrInt(&set, 81), k.second) << shown;
+    EXPECT_EQ(c.Convert(1134, k.value, nullptr), k.result) << shown;
+  }
+}
+
 }  // namespace
