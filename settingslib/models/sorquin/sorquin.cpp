@@ -3,6 +3,7 @@
 #include "settingslib/models/sorquin/sorquin.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -54,7 +55,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings: trays, output and paper types.
     AC_PaperSource,
     MakeClass<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     AC_FrontCoverBin,
@@ -226,6 +227,41 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   else
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {bin};
+  return set ? AssignAttributeValues(&local, values) : 1;
+}
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  const bool stacker = lstrcmpiA(value, "HighCapacityStacker") == 0;
+  if (!stacker && lstrcmpiA(value, "NotSpecified") != 0) return CAttrConverter::Convert(keywordId, value, set);
+  // Each item read once, when first needed.
+  std::array<std::optional<LONG>, 6> seen;
+  constexpr DWORD kItems[] = {807, 794, 4097, 320, 793, 331};
+  auto item = [&](size_t k) {
+    if (!seen[k]) seen[k] = GetAttrInt(set, kItems[k]);
+    return *seen[k];
+  };
+  const LONG finisher = item(0);
+  std::array<Arg, 2> values{};
+  if (stacker) {
+    if (finisher != 3 && finisher != 4) return CAttrConverter::Convert(keywordId, value, set);
+    values = {1, 12};
+  } else if (finisher == 3 || finisher == 4) {
+    auto fold = [&] { return item(2); };
+    if (item(1) == 1 && (fold() == 4 || fold() == 5 || item(3) == 11))
+      values = {0, 21};
+    else if (finisher == 4 && item(4) == 1 && (fold() == 2 || fold() == 3))
+      values = {0, 20};
+    else if (finisher == 3)
+      values = {0, item(3) == 0 ? 23 : 12};
+    else
+      values = {0, item(3) == 0 && item(5) == 0 ? 1 : 12};
+  } else {
+    values = {0, 1};
+  }
   return set ? AssignAttributeValues(&local, values) : 1;
 }
 

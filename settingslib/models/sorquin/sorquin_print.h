@@ -209,15 +209,14 @@ class AC_OutBin : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Output selection as the third class's; with finisher 4 the main tray only without a staple and without
-// offset catch.
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&grivolt::pl2::kSelectFolio3},    {&grivolt::pl2::kSelectSaddle3},  {&grivolt::pl2::kSelectUnstapled3},
-    {&grivolt::pl2::kSelectStapled3},  {&grivolt::pl2::kSelectFolio4},   {&grivolt::pl2::kSelectSaddle4},
-    {&grivolt::pl2::kSelectTriFold4},  {&grivolt::ii::kSelectMainTray4}, {&grivolt::pl2::kSelectStapled4},
-    {&grivolt::pl2::kSelectPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+// Output selection (444, 266): "NotSpecified" by the finisher kind, the booklet tray for saddle stitching or
+// folio folding, with finisher 4 the folded-paper tray for tri-folding and the main tray only without a staple
+// and offset catch; "HighCapacityStacker" with a finisher. Each item is read once, when its word first needs it.
+class AC_OutputSelection : public CAttrConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CAttrConverter(owner, "AC_OutputSelection") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // ---- paper types
 

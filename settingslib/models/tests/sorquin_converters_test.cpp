@@ -225,8 +225,8 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
 // size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
-// of single words too, before the words. The trays, the output bin, the folding and the saddle stapler ask
-// theirs only at their words.
+// of single words too, before the words. The trays, the output bin and selection, the folding and the saddle
+// stapler ask theirs only at their words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -239,7 +239,7 @@ TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_BackCoverBin", 1139, {408}},
       {"AC_InsertSheetInterposerBin", 1140, {409}},
       {"AC_OutBin", 1001, {266}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
+      {"AC_OutputSelection", 1168, {444, 266}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
@@ -312,6 +312,38 @@ TEST_F(SorquinConverters, OutputBinAsksItsOptionsAtItsWords) {
       {"AC_OutBin", 1001, "BookletTray", {{266, 1}, {807, 0}, {794, 1}}, 0, {266, 807}},
       {"AC_OutBin", 1001, "FoldedPaperTray", {{266, 1}, {807, 3}, {793, 1}}, 0, {266, 807}},
       {"AC_OutBin", 1001, "Zz", fitted, 0, {266}},
+  });
+  Close();
+}
+
+// The output selection reads the finisher kind at its word, then for "NotSpecified" each further item once,
+// when its clause first needs it; "HighCapacityStacker" asks the finisher kind alone.
+TEST_F(SorquinConverters, OutputSelectionAsksEachItemWhenItsClauseNeedsIt) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto with = [](std::vector<Item> more) {
+    std::vector<Item> items{{444, 0}, {266, 1}};
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  const std::vector<unsigned> written{444, 266, 444, 266};
+  auto reads = [&](std::vector<unsigned> asked) {
+    std::vector<unsigned> all{444, 266};
+    all.insert(all.end(), asked.begin(), asked.end());
+    all.insert(all.end(), written.begin(), written.end());
+    return all;
+  };
+  const std::vector<Item> all4 = {{807, 4}, {794, 0}, {4097, 0}, {320, 0}, {793, 0}, {331, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", with(all4), 1, reads({807})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(all4), 1, reads({807, 794, 793, 320, 331})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 3}, {794, 1}, {4097, 4}, {320, 0}}), 1,
+       reads({807, 794, 4097})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 3}, {794, 1}, {4097, 0}, {320, 0}}), 1,
+       reads({807, 794, 4097, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 4}, {794, 0}, {793, 1}, {4097, 3}}), 1,
+       reads({807, 794, 793, 4097})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 0}, {794, 1}}), 1, reads({807})},
   });
   Close();
 }
