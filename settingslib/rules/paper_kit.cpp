@@ -45,11 +45,15 @@ void UserPaperFlagsUpToOneBuffer(CDrvQvBase& o, const PaperWindow& w, int* flags
 }
 
 void UserPaperFlagsEach(CDrvQvBase& o, std::span<const PaperWindow> windows, std::span<int* const> flags,
-                        int count) {
+                        int count, UserPaperBuffer buffer) {
   const size_t arrays = std::min(windows.size(), flags.size());
+  LONG x = 0, y = 0;
+  char name[64] = {};
   for (int n = 1; n <= std::min(count, 20); ++n) {
-    LONG x = 0, y = 0;
-    char name[64] = {};
+    if (buffer == UserPaperBuffer::EachRead) {
+      x = y = 0;
+      std::fill(std::begin(name), std::end(name), 0);
+    }
     if (!o.GetForm(n, &x, &y, name, sizeof name)) continue;
     for (size_t j = 0; j < arrays; ++j)
       if (flags[j] && EdgesInWindow(windows[j], x, y)) flags[j][n - 1] = 1;

@@ -25,10 +25,14 @@ void UserPaperFlagsUpToOneBuffer(CDrvQvBase& object, const PaperWindow& window, 
 // of user paper k + 1 below `count` (held to 20) goes to flags[k * stride + first]; clears none.
 void UserPaperFlagsAtStride(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride,
                             int first);
+// How the user-paper reads of one operation get their name buffer and edges: cleared for each read, or one
+// buffer and one pair of edges for all of them, cleared once before the first (each read handed what the one
+// before it left).
+enum class UserPaperBuffer { EachRead, OneForAll };
 // Reading each user paper 1 to `count` (held to 20) once, for an operation that fills one array per window:
 // flags[j][k] is set to 1 when user paper k + 1 lies within windows[j] (a null array is skipped); clears none.
 void UserPaperFlagsEach(CDrvQvBase& object, std::span<const PaperWindow> windows, std::span<int* const> flags,
-                        int count = 20);
+                        int count = 20, UserPaperBuffer buffer = UserPaperBuffer::EachRead);
 // Reading each user paper below `count` (held to 20) once, for a rule that gives each paper `stride` places:
 // the flag of user paper k + 1 within windows[j] goes to flags[k * stride + j]; clears none.
 void UserPaperFlagsUpToAtStride(CDrvQvBase& object, std::span<const PaperWindow> windows, int* flags, int count,

@@ -14,6 +14,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
 
 namespace cortisk {
@@ -237,7 +238,8 @@ void CQvDdmCortisk::CreateIgnoreIDTable() {
 int CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                              int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) UserPaperFlags(*this, kPaperLimits, flags);
+  // One name buffer serves all twenty reads.
+  UserPaperFlagsUpToOneBuffer(*this, kPaperLimits, flags, 20);
   return 1;
 }
 

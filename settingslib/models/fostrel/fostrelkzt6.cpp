@@ -7,6 +7,7 @@
 #include "settingslib/models/fostrel/fostrelkzt6_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
 
 namespace fostrel {
@@ -107,4 +108,12 @@ void CQvDdmFostrelKZT6PL::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
+}
+
+int CQvDdmFostrelKZT6PL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                 int* duplex, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  UserPaperFlagsUpToOneBuffer(*this, fostrel::kDuplexWindow, duplex, count);
+  scratch.reset();
+  return 1;
 }

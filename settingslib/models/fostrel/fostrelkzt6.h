@@ -25,4 +25,7 @@ class CQvDdmFostrelKZT6PL : public CQvDdmFostrelKZT6 {
   int GetStatus(PrintStatus* status) override;
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;
+  // The duplex window's flags, every user paper read into one name buffer and one pair of sides.
+  int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* duplex,
+                                              int count, int unused) override;
 };

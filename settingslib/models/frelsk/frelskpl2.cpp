@@ -196,13 +196,13 @@ void CQvDdmFrelskPL2_a::CreateIgnoreIDTable() {
 int CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlagsUpTo(*this, frelsk::kFinisherWindow, flags, count);
+  UserPaperFlagsUpToOneBuffer(*this, frelsk::kFinisherWindow, flags, count);
   return 1;
 }
 
 int CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                               int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlagsUpTo(*this, frelsk::kTopTrayWindow, flags, count);
+  UserPaperFlagsUpToOneBuffer(*this, frelsk::kTopTrayWindow, flags, count);
   return 1;
 }

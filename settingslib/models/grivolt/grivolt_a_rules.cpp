@@ -97,10 +97,10 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !both) return 1;
-  // Each user paper read once for every window.
+  // Each user paper read once for every window, into one buffer.
   const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper};
   int* const arrays[] = {first, second};
-  UserPaperFlagsEach(*this, windows, arrays);
+  UserPaperFlagsEach(*this, windows, arrays, 20, UserPaperBuffer::OneForAll);
   for (int k = 0; k < 20; ++k) both[k] = first[k] && second[k] ? 1 : 0;
   return 1;
 }
@@ -109,8 +109,8 @@ int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* fits, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  // Only the user papers 1 to `count` (held to twenty) are read.
-  UserPaperFlagsUpTo(*this, kDuplexUserPaper, fits, count);
+  // Only the user papers 1 to `count` (held to twenty) are read, into one buffer.
+  UserPaperFlagsUpToOneBuffer(*this, kDuplexUserPaper, fits, count);
   return 1;
 }
 

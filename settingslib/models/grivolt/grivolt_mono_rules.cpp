@@ -173,7 +173,8 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, s
                                                                     int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (flags) UserPaperFlags(*this, kPrintableUserPaper, flags);
+  // One name buffer for all twenty reads, cleared once.
+  UserPaperFlagsUpToOneBuffer(*this, kPrintableUserPaper, flags, 20);
   return 1;
 }
 
@@ -182,7 +183,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                       int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (flags) UserPaperFlags(*this, kTrayUserPaper, flags);
+  UserPaperFlagsUpToOneBuffer(*this, kTrayUserPaper, flags, 20);
   return 1;
 }
 
@@ -191,7 +192,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Only the user papers 1 to `count` (held to twenty) are read.
-  UserPaperFlagsUpTo(*this, kDuplexUserPaper, flags, count);
+  UserPaperFlagsUpToOneBuffer(*this, kDuplexUserPaper, flags, count);
   return 1;
 }
 
@@ -214,7 +215,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr
                                                       int count, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
   scratch.reset();
-  UserPaperFlagsUpTo(*this, kSaddleUserPaper, flags, count);
+  UserPaperFlagsUpToOneBuffer(*this, kSaddleUserPaper, flags, count);
   return 1;
 }
 

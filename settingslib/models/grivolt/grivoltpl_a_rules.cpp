@@ -169,10 +169,10 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !third) return 1;
-  // Each user paper read once for every window.
+  // Each user paper read once for every window, into one name buffer cleared once.
   const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper, kThirdTrayUserPaper};
   int* const arrays[] = {first, second, third};
-  UserPaperFlagsEach(*this, windows, arrays);
+  UserPaperFlagsEach(*this, windows, arrays, 20, UserPaperBuffer::OneForAll);
   return 1;
 }
 
@@ -193,7 +193,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
                                                                int* saddle, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  if (saddle) UserPaperFlags(*this, kBookletTrayUserPaper, saddle);
+  UserPaperFlagsUpToOneBuffer(*this, kBookletTrayUserPaper, saddle, 20);
   return 1;
 }
 

@@ -117,6 +117,9 @@ class CQvDdmKelvaro90 : public CQvDdmKelvaroEnhPL {
   // 0 when crosswise; another page count leaves the flag as it was.
   virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                           int unused1, int unused2);
+  // As the inherited one, with one name buffer for all the reads.
+  int LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                             int count, int unused) override;
 };
 
 // The fifth product: folding without stapling whatever the ROM version.

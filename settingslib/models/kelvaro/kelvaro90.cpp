@@ -11,6 +11,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace kelvaro {
 namespace k90 {
@@ -413,4 +414,13 @@ void CQvDdmKelvaro9000::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
+}
+
+int CQvDdmKelvaro90::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int count, int) {
+  Sleep(0);  // every test slot yields first
+  CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  UserPaperFlagsUpToOneBuffer(*this, kelvaro::kFolioUserWindow, flags, count);
+  scratch.reset();
+  return 1;
 }

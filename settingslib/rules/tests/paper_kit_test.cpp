@@ -210,4 +210,24 @@ TEST(PaperKit, UserPaperFlagsFromOneBuffer) {
   EXPECT_TRUE(object.reads.empty());
 }
 
+// The one-array-per-window reads with either buffer: cleared for each read, or one for all the reads.
+TEST(PaperKit, UserPaperFlagsEachByBuffer) {
+  using Read = std::tuple<int, bool, LONG, LONG>;
+  const PaperWindow windows[] = {{1402, 2970, 1820, 4320}, {1401, 1401, 2001, 2001}};
+  for (UserPaperBuffer buffer : {UserPaperBuffer::EachRead, UserPaperBuffer::OneForAll}) {
+    CFormNotingObject object(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+    int first[20] = {}, second[20] = {};
+    int* arrays[] = {first, second};
+    UserPaperFlagsEach(object, windows, arrays, 4, buffer);
+    const bool one = buffer == UserPaperBuffer::OneForAll;
+    EXPECT_EQ(object.reads, (std::vector<Read>{{1, true, 0, 0},
+                                               {2, !one, one ? 2001 : 0, one ? 1401 : 0},
+                                               {3, !one, one ? 2002 : 0, one ? 1402 : 0},
+                                               {4, !one, one ? 2002 : 0, one ? 1402 : 0}}))
+        << one;
+    EXPECT_EQ(std::vector<int>(first, first + 5), (std::vector<int>{0, 1, 0, 1, 0})) << one;
+    EXPECT_EQ(std::vector<int>(second, second + 5), (std::vector<int>{1, 0, 0, 0, 0})) << one;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,121 @@
+// The user-paper operations that read every user paper into one name buffer and one pair of edges, cleared once
+// before the first read: each read is handed what the one before it left.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settingslib/models/cortisk/cortisk.h"
+#include "settingslib/models/fostrel/fostrelkzt6.h"
+#include "settingslib/models/frelsk/frelsk.h"
+#include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+#include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/pallund/pallund.h"
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The paper number, the name buffer's size, whether it is all zero, and the two edges on the way in.
+using Read = std::tuple<int, size_t, bool, LONG, LONG>;
+
+// A model whose user papers 2 (2100 x 1500) and 3 (1472 x 2100) answer; every read writes a name.
+template <class Model>
+class FormNoting : public Model {
+ public:
+  FormNoting() : Model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46) {}
+  std::vector<Read> reads;
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
+    reads.emplace_back(n, nameSize, std::all_of(name, name + nameSize, [](char c) { return c == 0; }), *longEdge,
+                       *shortEdge);
+    std::snprintf(name, nameSize, "Paper %d", n);
+    if (n != 2 && n != 3) return 0;
+    *longEdge = n == 2 ? 2100 : 1472;
+    *shortEdge = n == 2 ? 1500 : 2100;
+    return 1;
+  }
+};
+
+// What four reads are handed from one buffer cleared before the first.
+const std::vector<Read> kOneBuffer = {
+    {1, 64, true, 0, 0}, {2, 64, false, 0, 0}, {3, 64, false, 2100, 1500}, {4, 64, false, 1472, 2100}};
+
+// The reads of one call: `count` of them, the first four as from one buffer cleared before the first.
+template <class Model>
+void ExpectOneBuffer(const char* what, size_t count, const std::function<void(FormNoting<Model>&, int*)>& call) {
+  FormNoting<Model> model;
+  int flags[20] = {};
+  call(model, flags);
+  ASSERT_EQ(model.reads.size(), count) << what;
+  EXPECT_EQ(std::vector<Read>(model.reads.begin(), model.reads.begin() + 4), kOneBuffer) << what;
+  EXPECT_EQ(model.reads.back(), (Read{static_cast<int>(count), 64, false, 1472, 2100})) << what;
+}
+
+// A member called with the flags as its third argument and `count` as its fourth.
+template <class Model, class Op>
+std::function<void(FormNoting<Model>&, int*)> Counted(Op op, int count) {
+  return [op, count](FormNoting<Model>& m, int* flags) { (m.*op)(nullptr, nullptr, flags, count, 0); };
+}
+
+TEST(UserPaperBuffer, OperationsReadIntoOneBufferClearedOnce) {
+  using Frelsk = CQvDdmFrelskPL2_a;
+  ExpectOneBuffer<Frelsk>("FrelskPL2 finisher", 4,
+                          Counted<Frelsk>(&Frelsk::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION, 4));
+  ExpectOneBuffer<Frelsk>("FrelskPL2 top tray", 4,
+                          Counted<Frelsk>(&Frelsk::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION, 4));
+  using Grivolt = CQvDdmGrivolt_a;
+  ExpectOneBuffer<Grivolt>("Grivolt_a duplex", 4,
+                           Counted<Grivolt>(&Grivolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 4));
+  using Mono = CQvDdmGrivoltMono_a;
+  ExpectOneBuffer<Mono>("monochrome saddle stitch", 4, Counted<Mono>(&Mono::LO_CSR_OUTPAPERtoSADDLESTICH, 4));
+  ExpectOneBuffer<Mono>("monochrome paper size", 20,
+                        Counted<Mono>(&Mono::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION, 0));
+  ExpectOneBuffer<Mono>("monochrome paper source", 20,
+                        Counted<Mono>(&Mono::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION, 0));
+  ExpectOneBuffer<Mono>("monochrome duplex", 5, Counted<Mono>(&Mono::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 5));
+  using PL = CQvDdmGrivoltPL_a;
+  ExpectOneBuffer<PL>("GrivoltPL_a booklet tray", 20, [](FormNoting<PL>& m, int* flags) {
+    m.LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, nullptr, nullptr);
+  });
+  using Cortisk = CQvDdmCortisk;
+  ExpectOneBuffer<Cortisk>("Cortisk paper size", 20,
+                           Counted<Cortisk>(&Cortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION, 0));
+  using Pallund = CQvDdmPallund_a;
+  ExpectOneBuffer<Pallund>("Pallund trays", 6,
+                           Counted<Pallund>(&Pallund::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION, 6));
+  ExpectOneBuffer<Pallund>("Pallund output size", 6,
+                           Counted<Pallund>(&Pallund::LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION, 6));
+  ExpectOneBuffer<Pallund>("Pallund duplex", 6,
+                           Counted<Pallund>(&Pallund::LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION, 6));
+  using Kelvaro = CQvDdmKelvaro90;
+  ExpectOneBuffer<Kelvaro>("Kelvaro90 folio", 4, Counted<Kelvaro>(&Kelvaro::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION, 4));
+  using Fostrel = CQvDdmFostrelKZT6PL;
+  ExpectOneBuffer<Fostrel>("Fostrel KZT6PL duplex", 4,
+                           Counted<Fostrel>(&Fostrel::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 4));
+}
+
+// The three-window operations read all twenty, each once for every window.
+TEST(UserPaperBuffer, TrayOperationsReadIntoOneBufferClearedOnce) {
+  const auto expect = [](const std::vector<Read>& reads, const char* what) {
+    ASSERT_EQ(reads.size(), 20u) << what;
+    EXPECT_EQ(std::vector<Read>(reads.begin(), reads.begin() + 4), kOneBuffer) << what;
+    EXPECT_EQ(reads.back(), (Read{20, 64, false, 1472, 2100})) << what;
+  };
+  FormNoting<CQvDdmGrivolt_a> grivolt;
+  int first[20] = {}, second[20] = {}, third[20] = {};
+  grivolt.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, first, second, third);
+  expect(grivolt.reads, "Grivolt_a trays");
+  FormNoting<CQvDdmGrivoltPL_a> pl;
+  pl.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, first, second, third);
+  expect(pl.reads, "GrivoltPL_a trays");
+}
+
+}  // namespace
