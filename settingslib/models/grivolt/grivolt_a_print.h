@@ -62,7 +62,8 @@ inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, 
 // ---- paper sizes
 
 // The common words, then the words of the paper-size groups (804), each known only under its condition, asked
-// when that word is the value; the 8K/16K pairs also by their variant (806: the plain ones at 0).
+// when that word is the value; the 8K/16K pairs also by their variant (806: the plain ones at 0, the wide ones at
+// another number, so not when it is missing).
 inline constexpr Arg kGroupWordRows[] = {
     "B4",               12,  13,
     "Hagaki",           43,  X,
@@ -86,7 +87,7 @@ inline constexpr WordGate kGroupWordGates[] = {
     {"4X6",     "4X6",              {804, kGroups0234}},
     {"16KAI",   "8KAIW",            {804, kGroup2}},
     {"16KAI",   "8KAI",             {806, kZero}},
-    {"16KAIW",  "8KAIW",            {806, kZero, true}},
+    {"16KAIW",  "8KAIW",            {806, kZero, true, true}},
     {"5.5X8.5", "8.46X12.4",        {804, kGroup034}},
 };
 // Group 2 with the plain 8K/16K variant, for the later classes' tables.

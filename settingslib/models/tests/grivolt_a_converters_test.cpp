@@ -128,6 +128,35 @@ TEST_F(GrivoltAConverters, PapersByTheSizeGroup) {
   }, kWorkingOnly);  // many of these sizes need another tray or paper type to be committed
 }
 
+// The wide 8K/16K sizes need the variant item as a number other than 0: without it, or with a text there, they are
+// refused and the sizes stay.
+TEST_F(GrivoltAConverters, WideKaiSizesNeedTheVariant) {
+  RunSettings({
+      {"PaperSize:16KAIW", {{8, 12}, {804, 2}, {806, kAbsent}}, 0, {{8, 12}}},
+      {"PaperSize:8KAIW", {{8, 12}, {804, 2}, {806, kAbsent}}, 0, {{8, 12}}},
+      {"OutPaper:16KAIW", {{262, 9}, {804, 2}, {806, kAbsent}}, 0, {{262, 9}}},
+      {"OutPaper:8KAIW", {{262, 9}, {804, 2}, {806, kAbsent}}, 0, {{262, 9}}},
+      {"PaperSize:8KAIW", {{8, 12}, {804, 2}, {806, 3}}, 1, {{8, 282}}},
+  }, kWorkingOnly);
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    DWORD target;
+  } rows[] = {{"AC_PaperSize", 1041, 8}, {"AC_OutPaperSize", 1002, 262}};
+  for (const auto& r : rows) {
+    CAttrConverter* c = ConverterNamed(*h->object, r.converter);
+    ASSERT_NE(c, nullptr) << r.converter;
+    CAttrSet set(true);
+    set.Add(r.target, std::make_unique<CAttrIntValue>(9));
+    set.Add(327, std::make_unique<CAttrIntValue>(8));
+    set.Add(804, std::make_unique<CAttrIntValue>(2));
+    set.Add(806, std::make_unique<CAttrStringValue>("1"));
+    EXPECT_EQ(c->Convert(r.keyword, "16KAIW", &set), 0) << r.converter;
+    EXPECT_EQ(static_cast<CAttrIntValue*>(set.Find(r.target)->value)->GetValue(), 9) << r.converter;
+  }
+}
+
 TEST_F(GrivoltAConverters, TraysBinsAndPaperTypes) {
   RunSettings({
       {"OutBin:MainTray", {{266, 12}, {444, 1}}, 1, {{266, 1}, {444, 1}}},
