@@ -9,7 +9,6 @@ namespace quintarpl {
 using rule_values::X;
 using tembrol::kGroup1;
 using tembrol::kGroups034;
-using tembrol::kGroups12;
 using tembrol::kTwo;
 using words::kOne;
 
@@ -66,26 +65,21 @@ inline constexpr Arg kNoYesRows[] = {
 inline constexpr ConverterSpec AC_PerfectBinding{"AC_PerfectBinding", 1441, kPerfectBindingT, kNoYesRows, {},
                                                  kBinderFitted};
 
-// The book block's size by the paper-size group (804) and the 8K and 16K kind (806).
+// The book block's size by the paper-size group (804), asked at a group's word; the 16K pair then needs the
+// kind (806): 0 for the narrow one, another value for the wide one.
 inline constexpr DWORD kBodySizeT[] = {8247};
-constexpr auto BodySizeRows(const char* kai, LONG kaiCode) {
-  return std::array<Arg, 2 * 6>{
-      "A4", 9, "B5", 13, "8.5X11", 1, "TokuA4", 315, kai, kaiCode, "7.25X10.5", 7,
-  };
-}
-inline constexpr auto kBodySizeKaiRows = BodySizeRows("16KAI", 258);
-inline constexpr auto kBodySizeKaiWRows = BodySizeRows("16KAIW", 283);
-inline constexpr WordGate kBodyGatesKai[] = {
-    {"TokuA4", "TokuA4", {804, kGroup1}}, {"16KAI", "16KAI", {804, kTwo}}, {"7.25X10.5", "7.25X10.5", {804, kGroups034}}};
-inline constexpr WordGate kBodyGatesKaiW[] = {
-    {"TokuA4", "TokuA4", {804, kGroup1}}, {"16KAIW", "16KAIW", {804, kTwo}}, {"7.25X10.5", "7.25X10.5", {804, kGroups034}}};
-inline constexpr ConverterSpec kBodySizeKai{"AC_PerfectBndBodyPaperSize", 1442, kBodySizeT, kBodySizeKaiRows,
-                                            tembrol::kKaiKindZero, kBodyGatesKai};
-inline constexpr ConverterSpec kBodySizeKaiW{"AC_PerfectBndBodyPaperSize", 1442, kBodySizeT, kBodySizeKaiWRows, {},
-                                             kBodyGatesKaiW};
-inline constexpr ConverterChoice kBodySizeChoices[] = {{&kBodySizeKai}, {&kBodySizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndBodyPaperSize =
-    TargetsBeforeTheChoice({"AC_PerfectBndBodyPaperSize", kBodySizeChoices});
+inline constexpr Arg kBodySizeRows[] = {
+    "A4", 9, "B5", 13, "8.5X11", 1, "TokuA4", 315, "16KAI", 258, "16KAIW", 283, "7.25X10.5", 7,
+};
+inline constexpr WordGate kBodyGates[] = {
+    {"TokuA4", "TokuA4", {804, kGroup1}},
+    {"16KAI", "16KAIW", {804, kTwo}},
+    {"16KAI", "16KAI", {806, tembrol::kZero}},
+    {"16KAIW", "16KAIW", {806, tembrol::kZero, true}},
+    {"7.25X10.5", "7.25X10.5", {804, kGroups034}},
+};
+inline constexpr ConverterSpec AC_PerfectBndBodyPaperSize{"AC_PerfectBndBodyPaperSize", 1442, kBodySizeT,
+                                                          kBodySizeRows, {}, kBodyGates};
 
 inline constexpr DWORD kBindDirectionT[] = {8248};
 inline constexpr Arg kBindDirectionRows[] = {
@@ -106,26 +100,22 @@ inline constexpr Arg kCutMethodRows[] = {
 };
 inline constexpr ConverterSpec AC_PerfectBndCutMethod{"AC_PerfectBndCutMethod", 1444, kCutMethodT, kCutMethodRows};
 
-// The trimmed size (8250) with its width (8251) and length (8252) in 0.1 mm.
+// The trimmed size (8250) with its width (8251) and length (8252) in 0.1 mm; the group's and kind's words as
+// the book block's.
 inline constexpr DWORD kResultSizeT[] = {8250, 8251, 8252};
-constexpr auto ResultSizeRows(const char* kai, LONG kaiCode, LONG width, LONG length) {
-  return std::array<Arg, 4 * 7>{
-      "A4",        9,       2100,  2970,   "B5",   13,  1820, 2570, "8.5X11", 1, 2159, 2794, "A5", 11, 1480, 2100,
-      kai,         kaiCode, width, length, "7.25X10.5", 7, 1842, 2667, "8X10", 259, 2032, 2540,
-  };
-}
-inline constexpr auto kResultSizeKaiRows = ResultSizeRows("16KAI", 258, 1940, 2670);
-inline constexpr auto kResultSizeKaiWRows = ResultSizeRows("16KAIW", 283, 1950, 2700);
-inline constexpr WordGate kResultGatesKai[] = {{"16KAI", "16KAI", {804, kTwo}}, {"7.25X10.5", "8X10", {804, kGroups034}}};
-inline constexpr WordGate kResultGatesKaiW[] = {{"16KAIW", "16KAIW", {804, kTwo}},
-                                                {"7.25X10.5", "8X10", {804, kGroups034}}};
-inline constexpr ConverterSpec kResultSizeKai{"AC_PerfectBndResultPaperSize", 1445, kResultSizeT, kResultSizeKaiRows,
-                                              tembrol::kKaiKindZero, kResultGatesKai};
-inline constexpr ConverterSpec kResultSizeKaiW{"AC_PerfectBndResultPaperSize", 1445, kResultSizeT,
-                                               kResultSizeKaiWRows, {}, kResultGatesKaiW};
-inline constexpr ConverterChoice kResultSizeChoices[] = {{&kResultSizeKai}, {&kResultSizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndResultPaperSize =
-    TargetsBeforeTheChoice({"AC_PerfectBndResultPaperSize", kResultSizeChoices});
+inline constexpr Arg kResultSizeRows[] = {
+    "A4",        9,   2100, 2970, "B5",     13,  1820, 2570, "8.5X11", 1,   2159, 2794, "A5", 11, 1480, 2100,
+    "16KAI",     258, 1940, 2670, "16KAIW", 283, 1950, 2700,
+    "7.25X10.5", 7,   1842, 2667, "8X10",   259, 2032, 2540,
+};
+inline constexpr WordGate kResultGates[] = {
+    {"16KAI", "16KAIW", {804, kTwo}},
+    {"16KAI", "16KAI", {806, tembrol::kZero}},
+    {"16KAIW", "16KAIW", {806, tembrol::kZero, true}},
+    {"7.25X10.5", "8X10", {804, kGroups034}},
+};
+inline constexpr ConverterSpec AC_PerfectBndResultPaperSize{"AC_PerfectBndResultPaperSize", 1445, kResultSizeT,
+                                                            kResultSizeRows, {}, kResultGates};
 
 // ---- the adjustments: switches and their amounts
 
@@ -189,26 +179,21 @@ inline constexpr Arg kCoverPrintRows[] = {
 inline constexpr ConverterSpec AC_PerfectBndCoverPrint{"AC_PerfectBndCoverPrint", 1464, kCoverPrintT,
                                                        kCoverPrintRows};
 
+// "B4" is listed for group 1 and again for group 2, each listing asking the group.
 inline constexpr DWORD kCoverSizeT[] = {8269};
-constexpr auto CoverSizeRows(const char* kai, LONG kaiCode) {
-  return std::array<Arg, 2 * 11>{
-      "A3",    8,   "SRA3",  261, "11X15",     276, "11X17", 3,   "12X18",  260, "12.6X19.2", 284,
-      "13X18", 285, "13X19", 286, "B4",        12,  "TokuA3", 314, kai,     kaiCode,
-  };
-}
-inline constexpr auto kCoverSizeKaiRows = CoverSizeRows("8KAI", 257);
-inline constexpr auto kCoverSizeKaiWRows = CoverSizeRows("8KAIW", 282);
-inline constexpr WordGate kCoverGatesKai[] = {
-    {"B4", "B4", {804, kGroups12}}, {"TokuA3", "TokuA3", {804, kGroup1}}, {"8KAI", "8KAI", {804, kTwo}}};
-inline constexpr WordGate kCoverGatesKaiW[] = {
-    {"B4", "B4", {804, kGroups12}}, {"TokuA3", "TokuA3", {804, kGroup1}}, {"8KAIW", "8KAIW", {804, kTwo}}};
-inline constexpr ConverterSpec kCoverSizeKai{"AC_PerfectBndCoverPaperSize", 1465, kCoverSizeT, kCoverSizeKaiRows,
-                                             tembrol::kKaiKindZero, kCoverGatesKai};
-inline constexpr ConverterSpec kCoverSizeKaiW{"AC_PerfectBndCoverPaperSize", 1465, kCoverSizeT, kCoverSizeKaiWRows,
-                                              {}, kCoverGatesKaiW};
-inline constexpr ConverterChoice kCoverSizeChoices[] = {{&kCoverSizeKai}, {&kCoverSizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndCoverPaperSize =
-    TargetsBeforeTheChoice({"AC_PerfectBndCoverPaperSize", kCoverSizeChoices});
+inline constexpr Arg kCoverSizeRows[] = {
+    "A3",    8,   "SRA3",  261, "11X15", 276, "11X17", 3,   "12X18", 260, "12.6X19.2", 284,
+    "13X18", 285, "13X19", 286, "B4",    12,  "TokuA3", 314, "B4",   12,  "8KAI",      257, "8KAIW", 282,
+};
+inline constexpr WordGate kCoverGates[] = {
+    {"B4", "TokuA3", {804, kGroup1}},
+    {"B4", "B4", {804, kTwo}, 1},
+    {"8KAI", "8KAIW", {804, kTwo}},
+    {"8KAI", "8KAI", {806, tembrol::kZero}},
+    {"8KAIW", "8KAIW", {806, tembrol::kZero, true}},
+};
+inline constexpr ConverterSpec AC_PerfectBndCoverPaperSize{"AC_PerfectBndCoverPaperSize", 1465, kCoverSizeT,
+                                                           kCoverSizeRows, {}, kCoverGates};
 
 inline constexpr DWORD kCoverTypeT[] = {8270};
 inline constexpr Arg kCoverTypeRows[] = {

@@ -460,16 +460,46 @@ TEST_F(QuintarPLTest, DeviceConditionsReadAtTheirRows) {
   });
 }
 
-// The output bin and the perfect-binding sizes and cover tray look their targets up, then read each of their
-// conditions once.
+// The output bin and the cover tray look their targets up, then read each of their conditions once; the
+// perfect-binding sizes look their targets up and ask nothing more for a word they do not list.
 TEST_F(QuintarPLTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807, 823}},
-      {"AC_PerfectBndBodyPaperSize", 1442, {8247, 806}},
-      {"AC_PerfectBndResultPaperSize", 1445, {8250, 8251, 8252, 806}},
-      {"AC_PerfectBndCoverPaperSize", 1465, {8269, 806}},
+      {"AC_PerfectBndBodyPaperSize", 1442, {8247}},
+      {"AC_PerfectBndResultPaperSize", 1445, {8250, 8251, 8252}},
+      {"AC_PerfectBndCoverPaperSize", 1465, {8269}},
       {"AC_PerfectBndCoverBin", 1468, {8272, 810}},
+  });
+  Close();
+}
+
+// A size of every group asks no condition; a group's size asks the group (804) at its word, the 8K/16K sizes
+// then the kind (806); "B4", listed for group 1 and again for group 2, asks the group at each listing.
+TEST_F(QuintarPLTest, PerfectBindingSizesAskTheGroupAndTheKindAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> body = {{8247, 0}, {804, 2}, {806, 0}};
+  const std::vector<Item> result = {{8250, 0}, {8251, 0}, {8252, 0}, {804, 2}, {806, 1}};
+  const std::vector<DWORD> resultT = {8250, 8251, 8252};
+  const std::vector<Item> cover = {{8269, 0}, {804, 2}, {806, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_PerfectBndBodyPaperSize", 1442, "A4", body, 1, {8247, 8247, 8247}},
+      {"AC_PerfectBndBodyPaperSize", 1442, "TokuA4", body, 0, {8247, 804}},
+      {"AC_PerfectBndBodyPaperSize", 1442, "16KAI", body, 1, {8247, 804, 806, 8247, 8247}},
+      {"AC_PerfectBndBodyPaperSize", 1442, "16KAIW", body, 0, {8247, 804, 806}},
+      {"AC_PerfectBndBodyPaperSize", 1442, "16KAI", {{8247, 0}, {804, 1}, {806, 0}}, 0, {8247, 804}},
+      {"AC_PerfectBndBodyPaperSize", 1442, "16KAIW", {{8247, 0}, {804, 2}}, 1, {8247, 804, 8247, 8247}},
+      {"AC_PerfectBndResultPaperSize", 1445, "A5", result, 1, Written(resultT, resultT)},
+      {"AC_PerfectBndResultPaperSize", 1445, "16KAIW", result, 1, Written(Then(resultT, {804, 806}), resultT)},
+      {"AC_PerfectBndResultPaperSize", 1445, "16KAI", result, 0, Then(resultT, {804, 806})},
+      {"AC_PerfectBndResultPaperSize", 1445, "8X10", result, 0, Then(resultT, {804})},
+      {"AC_PerfectBndCoverPaperSize", 1465, "13X19", cover, 1, {8269, 8269, 8269}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "TokuA3", cover, 0, {8269, 804}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "B4", cover, 1, {8269, 804, 804, 8269, 8269}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "B4", {{8269, 0}, {804, 1}, {806, 1}}, 1, {8269, 804, 8269, 8269}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "B4", {{8269, 0}, {804, 0}, {806, 1}}, 0, {8269, 804, 804}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "8KAIW", cover, 1, {8269, 804, 806, 8269, 8269}},
+      {"AC_PerfectBndCoverPaperSize", 1465, "8KAI", cover, 0, {8269, 804, 806}},
   });
   Close();
 }
