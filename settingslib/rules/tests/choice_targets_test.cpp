@@ -120,7 +120,7 @@ TEST(ChoiceConverter, MakesItsOwnerTestsAfterTheTargetsWhenItsSpecSays) {
 }
 
 // A reset whose only word is the empty text. By default a missing text is no value and refuses, reading and
-// writing nothing; where the spec says so it compares as the empty text, with a set and without one.
+// writing nothing; with `MissingValueAsEmpty` it compares as the empty text, with a set and without one.
 constexpr DWORD kResetTargets[] = {80, 81};
 constexpr Arg kResetRows[] = {"", 0, 7};
 constexpr ConverterSpec kReset{"AC_Reset", 1134, kResetTargets, kResetRows};
