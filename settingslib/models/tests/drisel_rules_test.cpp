@@ -11,6 +11,7 @@
 #include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/tests/drisel_items.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/item_lists.h"
 
@@ -381,37 +382,13 @@ TEST_F(DriselRules, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
 
 namespace {
 
-// A Drisel printer whose user papers answer from a table, noting what each read is handed: the paper number,
-// the name buffer's size, whether the buffer is all zero and the two edges on the way in.
-class CFormNotingDrisel : public CQvDdmDrisel_40 {
- public:
-  using CQvDdmDrisel_40::CQvDdmDrisel_40;
-  using Read = std::tuple<int, size_t, bool, LONG, LONG>;  // n, buffer size, cleared, edges handed in
-  std::vector<Read> reads;
-  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
-    reads.emplace_back(n, nameSize, std::all_of(name, name + nameSize, [](char c) { return c == 0; }), *longEdge,
-                       *shortEdge);
-    std::snprintf(name, nameSize, "Paper %d", n);
-    if (n != 2 && n != 3) return 0;
-    *longEdge = n == 2 ? 2100 : 1472;
-    *shortEdge = n == 2 ? 1500 : 2100;
-    return 1;
-  }
-};
-
 // The trays' user-paper operation clears one name buffer and the two edges once, before its first read; each
 // later read is handed what the one before it left.
 TEST(DriselUserPapers, TrayWindowReadsShareOneClearedBuffer) {
-  CFormNotingDrisel model(0, "Model", "D", kKindPrinter, 120, 1054, 0x02050000, 46);
+  modeltest::FormNoting<CQvDdmDrisel_40> model(0, "Model", "D", kKindPrinter, 120, 1054, 0x02050000, 46);
   int flags[20] = {};
   EXPECT_EQ(model.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 4, 0), 1);
-  using Read = CFormNotingDrisel::Read;
-  EXPECT_EQ(model.reads, (std::vector<Read>{
-                             {1, 64, true, 0, 0},
-                             {2, 64, false, 0, 0},
-                             {3, 64, false, 2100, 1500},
-                             {4, 64, false, 1472, 2100},
-                         }));
+  EXPECT_EQ(model.reads, modeltest::kOneBufferReads);
   EXPECT_EQ(std::vector<int>(flags, flags + 5), (std::vector<int>{0, 1, 0, 0, 0}));
   model.reads.clear();
   EXPECT_EQ(model.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 0, 0), 1);

@@ -772,6 +772,20 @@ void ModelTest::CheckUserForm(testing::Message what, bool passes, const char* fr
 ModelTest::ModelTest() = default;
 ModelTest::~ModelTest() = default;
 
+ModelTest::ScopeReads ModelTest::DeviceInfoReads(std::string_view caption) {
+  ScopeReads out;
+  SinkScope s;
+  if (!Open(kLogTrace | kLogVerbose)) return out;
+  DeviceInfo d{};
+  out.answer = h->object->GetDeviceInfo(&d);
+  Close();
+  const ScopeRows scope = RowsOfScope(s.sink.rows, caption);
+  out.found = scope.found;
+  out.own = ItemReads(scope.own);
+  out.after = ItemReads(scope.after);
+  return out;
+}
+
 namespace {
 
 // The reads of `call` over a set of the items; `then` looks at the set afterwards, its reads not counted.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -677,6 +678,14 @@ class ModelTest : public ::testing::Test {
     if (h) qvPAPI_Destroy(h);
     h = nullptr;
   }
+  // A verbose-traced GetDeviceInfo on a freshly opened handle (closed again after): its answer, the items read
+  // one level inside its scope `caption` and those read after that scope closed; `found` is false without it.
+  struct ScopeReads {
+    int answer = 0;
+    bool found = false;
+    std::vector<unsigned> own, after;
+  };
+  ScopeReads DeviceInfoReads(std::string_view caption);
  public:
   // The model object of the open handle as `Class`, or null when none is open or it is another class.
   template <class Class>

@@ -264,15 +264,11 @@ TEST_F(OrbaldiClassicDevice, DeviceRecordReadsWithinTheScope) {
       fax = std::make_unique<InstallUnregistered<CQvDdmOrbaldi>>(machine, std::string(catalogue::kFixtel42Fax.name),
                                                                   "2.7.0.7", kKindFax, 178, 1264);
     OrbaldiClassicDeviceItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << c.what;
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << c.what;
-    Close();
-    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmOrbaldi::GetDeviceInfo()");
-    ASSERT_TRUE(scope.found) << c.what;
-    EXPECT_EQ(ItemReads(scope.own), c.reads) << c.what;
-    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << c.what;
+    const ScopeReads r = DeviceInfoReads("CQvDdmOrbaldi::GetDeviceInfo()");
+    ASSERT_TRUE(r.found) << c.what;
+    EXPECT_EQ(r.answer, 1) << c.what;
+    EXPECT_EQ(r.own, c.reads) << c.what;
+    EXPECT_TRUE(r.after.empty()) << c.what;
   }
 }
 

@@ -99,15 +99,11 @@ TEST_F(PallundDevice, DeviceRecordReadsWithinTheScope) {
         c.fax ? catalogue::PallundFaxDriverName(c.driver) : catalogue::PallundDriverName(c.driver);
     Install(name, "2.5.5.6", c.fax ? PallundFaxItems : PallundItems);
     if (c.fax) PallundFaxItems(); else PallundItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << name;
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << name;
-    Close();
-    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmPallund_a::GetDeviceInfo()");
-    ASSERT_TRUE(scope.found) << name;
-    EXPECT_EQ(ItemReads(scope.own), c.reads) << name;
-    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << name;
+    const ScopeReads r = DeviceInfoReads("CQvDdmPallund_a::GetDeviceInfo()");
+    ASSERT_TRUE(r.found) << name;
+    EXPECT_EQ(r.answer, 1) << name;
+    EXPECT_EQ(r.own, c.reads) << name;
+    EXPECT_TRUE(r.after.empty()) << name;
   }
 }
 

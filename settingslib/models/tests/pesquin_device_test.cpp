@@ -270,15 +270,11 @@ TEST_F(PesquinDevice, DeviceRecordReadsWithinTheScope) {
     SCOPED_TRACE(c.driver);
     Use(c.driver, c.items, c.version);
     StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1);
-    Close();
-    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmPesquin::GetDeviceInfo()");
-    ASSERT_TRUE(scope.found);
-    EXPECT_EQ(ItemReads(scope.own), c.reads);
-    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{});
+    const ScopeReads r = DeviceInfoReads("CQvDdmPesquin::GetDeviceInfo()");
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.answer, 1);
+    EXPECT_EQ(r.own, c.reads);
+    EXPECT_TRUE(r.after.empty());
   }
 }
 

@@ -96,15 +96,11 @@ TEST_F(QuorvelRecords, DeviceRecordReadsWithinTheScope) {
   for (int driver = 0; driver < catalogue::kQuorvelDriverCount; ++driver) {
     Install(catalogue::QuorvelDriverName(driver), "6.11.1.1", QuorvelItems);
     QuorvelItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << driver;
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << driver;
-    Close();
-    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmQuorvel::GetDeviceInfo()");
-    ASSERT_TRUE(scope.found) << driver;
-    EXPECT_EQ(ItemReads(scope.own), reads) << driver;
-    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << driver;
+    const ScopeReads r = DeviceInfoReads("CQvDdmQuorvel::GetDeviceInfo()");
+    ASSERT_TRUE(r.found) << driver;
+    EXPECT_EQ(r.answer, 1) << driver;
+    EXPECT_EQ(r.own, reads) << driver;
+    EXPECT_TRUE(r.after.empty()) << driver;
   }
 }
 

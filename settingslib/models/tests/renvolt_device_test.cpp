@@ -306,16 +306,12 @@ TEST_F(RenvoltDevice, DeviceRecordReadsWithinTheScope) {
     else
       Install(catalogue::RenvoltDriverName(c.driver), "2.6.0.3", RenvoltItems);
     RenvoltDeviceItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << c.what;
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << c.what;
-    Close();
     // The method's own reads are one level inside its scope; none come after it.
-    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmRenvolt::GetDeviceInfo()");
-    ASSERT_TRUE(scope.found) << c.what;
-    EXPECT_EQ(ItemReads(scope.own), c.reads) << c.what;
-    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << c.what;
+    const ScopeReads r = DeviceInfoReads("CQvDdmRenvolt::GetDeviceInfo()");
+    ASSERT_TRUE(r.found) << c.what;
+    EXPECT_EQ(r.answer, 1) << c.what;
+    EXPECT_EQ(r.own, c.reads) << c.what;
+    EXPECT_TRUE(r.after.empty()) << c.what;
   }
 }
 

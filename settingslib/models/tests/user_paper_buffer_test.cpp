@@ -1,11 +1,8 @@
 // The user-paper operations that read every user paper into one name buffer and one pair of edges, cleared once
 // before the first read: each read is handed what the one before it left.
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,44 +15,23 @@
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/pallund/pallund.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace {
 
 using namespace modeltest;
 
-// The paper number, the name buffer's size, whether it is all zero, and the two edges on the way in.
-using Read = std::tuple<int, size_t, bool, LONG, LONG>;
-
-// A model whose user papers 2 (2100 x 1500) and 3 (1472 x 2100) answer; every read writes a name.
-template <class Model>
-class FormNoting : public Model {
- public:
-  FormNoting() : Model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46) {}
-  std::vector<Read> reads;
-  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
-    reads.emplace_back(n, nameSize, std::all_of(name, name + nameSize, [](char c) { return c == 0; }), *longEdge,
-                       *shortEdge);
-    std::snprintf(name, nameSize, "Paper %d", n);
-    if (n != 2 && n != 3) return 0;
-    *longEdge = n == 2 ? 2100 : 1472;
-    *shortEdge = n == 2 ? 1500 : 2100;
-    return 1;
-  }
-};
-
-// What four reads are handed from one buffer cleared before the first.
-const std::vector<Read> kOneBuffer = {
-    {1, 64, true, 0, 0}, {2, 64, false, 0, 0}, {3, 64, false, 2100, 1500}, {4, 64, false, 1472, 2100}};
+using Read = FormRead;
 
 // The reads of one call: `count` of them, the first four as from one buffer cleared before the first.
 template <class Model>
 void ExpectOneBuffer(const char* what, size_t count, const std::function<void(FormNoting<Model>&, int*)>& call) {
-  FormNoting<Model> model;
+  FormNoting<Model> model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
   int flags[20] = {};
   call(model, flags);
   ASSERT_EQ(model.reads.size(), count) << what;
-  EXPECT_EQ(std::vector<Read>(model.reads.begin(), model.reads.begin() + 4), kOneBuffer) << what;
+  EXPECT_EQ(std::vector<Read>(model.reads.begin(), model.reads.begin() + 4), kOneBufferReads) << what;
   EXPECT_EQ(model.reads.back(), (Read{static_cast<int>(count), 64, false, 1472, 2100})) << what;
 }
 
@@ -106,14 +82,14 @@ TEST(UserPaperBuffer, OperationsReadIntoOneBufferClearedOnce) {
 TEST(UserPaperBuffer, TrayOperationsReadIntoOneBufferClearedOnce) {
   const auto expect = [](const std::vector<Read>& reads, const char* what) {
     ASSERT_EQ(reads.size(), 20u) << what;
-    EXPECT_EQ(std::vector<Read>(reads.begin(), reads.begin() + 4), kOneBuffer) << what;
+    EXPECT_EQ(std::vector<Read>(reads.begin(), reads.begin() + 4), kOneBufferReads) << what;
     EXPECT_EQ(reads.back(), (Read{20, 64, false, 1472, 2100})) << what;
   };
-  FormNoting<CQvDdmGrivolt_a> grivolt;
+  FormNoting<CQvDdmGrivolt_a> grivolt(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
   int first[20] = {}, second[20] = {}, third[20] = {};
   grivolt.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, first, second, third);
   expect(grivolt.reads, "Grivolt_a trays");
-  FormNoting<CQvDdmGrivoltPL_a> pl;
+  FormNoting<CQvDdmGrivoltPL_a> pl(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
   pl.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, first, second, third);
   expect(pl.reads, "GrivoltPL_a trays");
 }

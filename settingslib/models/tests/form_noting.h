@@ -1,0 +1,37 @@
+// A model whose user papers 2 (2100 x 1500) and 3 (1472 x 2100) answer, noting what each GetForm read is
+// handed: the paper number, the name buffer's size, whether the buffer is all zero and the two edges on the way
+// in. Every read writes a name, so a buffer shared by the reads shows.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+#include <vector>
+
+#include "settingslib/frame/printer_object.h"
+
+namespace modeltest {
+
+using FormRead = std::tuple<int, size_t, bool, LONG, LONG>;
+
+template <class Model>
+class FormNoting : public Model {
+ public:
+  using Model::Model;
+  std::vector<FormRead> reads;
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
+    reads.emplace_back(n, nameSize, std::all_of(name, name + nameSize, [](char c) { return c == 0; }), *longEdge,
+                       *shortEdge);
+    std::snprintf(name, nameSize, "Paper %d", n);
+    if (n != 2 && n != 3) return 0;
+    *longEdge = n == 2 ? 2100 : 1472;
+    *shortEdge = n == 2 ? 1500 : 2100;
+    return 1;
+  }
+};
+
+// What four reads are handed from one name buffer and one pair of edges cleared before the first.
+inline const std::vector<FormRead> kOneBufferReads = {
+    {1, 64, true, 0, 0}, {2, 64, false, 0, 0}, {3, 64, false, 2100, 1500}, {4, 64, false, 1472, 2100}};
+
+}  // namespace modeltest
