@@ -22,6 +22,7 @@ CWordFirstChoiceConverter::CWordFirstChoiceConverter(CMemberLists& owner, const 
 }
 
 int CWordFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && spec_.missingValueAsEmpty) value = "";
   if (!value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   CAskedItems asked(set);
@@ -55,6 +56,7 @@ CConditionFirstChoiceConverter::CConditionFirstChoiceConverter(CMemberLists& own
 }
 
 int CConditionFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && spec_.missingValueAsEmpty) value = "";
   if (!value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   CAskedItems asked(set);

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,48 @@ TEST(ConditionFirstChoice, AWordWhoseGateFailsPassesToTheNextStepWhenAsked) {
     EXPECT_EQ(k.c->Convert(1001, "Out", &set), k.result) << which << " " << k.tray << " " << k.inner;
     EXPECT_EQ(reads, k.reads) << which << " " << k.tray << " " << k.inner;
     EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << which << " " << k.tray << " " << k.inner;
+  }
+}
+
+// A missing value text: by default no value, refused before the targets are looked up; where the spec says so it
+// compares as the empty text, the targets looked up first, in both kinds of step order, with a set and without.
+constexpr Arg kResetRows[] = {"", 2, 3};
+constexpr ConverterSpec kResetOnTray{"AC_Reset", 1134, kBinTargets, kResetRows, kSideTray};
+constexpr ConverterChoice kResetChoices[] = {{&kResetOnTray}};
+constexpr ChoiceSpec AC_ResetWordFirst = WordBeforeItsConditions({"AC_Reset", kResetChoices});
+constexpr ChoiceSpec AC_ResetConditionFirst = ConditionsBeforeTheirWords({"AC_Reset", kResetChoices});
+constexpr ChoiceSpec AC_ResetWordFirstOnNoText = MissingValueAsEmpty(AC_ResetWordFirst);
+constexpr ChoiceSpec AC_ResetConditionFirstOnNoText = MissingValueAsEmpty(AC_ResetConditionFirst);
+TEST(WordFirstChoice, TakesAMissingTextAsEmptyWhenItsSpecSays) {
+  const struct {
+    const ChoiceSpec* spec;
+    bool wordFirst;
+    LONG tray;
+    int result;
+    std::vector<DWORD> reads;
+    LONG first;
+  } cases[] = {
+      {&AC_ResetWordFirst, true, 1, 0, {}, 9},
+      {&AC_ResetConditionFirst, false, 1, 0, {}, 9},
+      {&AC_ResetWordFirstOnNoText, true, 1, 1, {80, 81, 86, 80, 81, 80, 81}, 2},
+      {&AC_ResetWordFirstOnNoText, true, 0, 0, {80, 81, 86}, 9},
+      {&AC_ResetConditionFirstOnNoText, false, 1, 1, {80, 81, 86, 80, 81, 80, 81}, 2},
+      {&AC_ResetConditionFirstOnNoText, false, 0, 0, {80, 81, 86}, 9},
+  };
+  for (const auto& k : cases) {
+    WordFirstOwner o;
+    CAttrConverter* c = k.wordFirst ? static_cast<CAttrConverter*>(&o.Make<CWordFirstChoiceConverter>(*k.spec))
+                                    : &o.Make<CConditionFirstChoiceConverter>(*k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {86, k.tray}}, reads);
+    const std::string shown = std::string(k.spec->name) + (k.spec->missingValueAsEmpty ? " as empty" : "") +
+                              (k.wordFirst ? " word first" : " conditions first") + " " + std::to_string(k.tray);
+    EXPECT_EQ(c->Convert(1134, nullptr, &set), k.result) << shown;
+    EXPECT_EQ(reads, k.reads) << shown;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.first) << shown;
+    EXPECT_EQ(GetAttrInt(&set, 81), k.first == 2 ? 3 : 9) << shown;
+    EXPECT_EQ(c->Convert(1134, nullptr, nullptr), 0) << shown;  // the tray is never there without a set
   }
 }
 
