@@ -37,9 +37,10 @@ constexpr Arg kLongPaperRows[] = {
 };
 constexpr auto kPaperSizeRows =
     words::Rows(words::Rows(mirvash::kPaperWordRows, kLongPaperRows), mirvash::kUserPaperRows);
-constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, mirvash::kPaperSizeT, kPaperSizeRows};
+constexpr ConverterSpec AC_PaperSize = NoneAsEmpty({"AC_PaperSize", 1041, mirvash::kPaperSizeT, kPaperSizeRows});
 constexpr auto kOutPaperSizeRows = words::Rows(mirvash::kOutPaperSizeRows, kLongPaperRows);
-constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, mirvash::kOutPaperSizeT, kOutPaperSizeRows};
+constexpr ConverterSpec AC_OutPaperSize =
+    NoneAsEmpty({"AC_OutPaperSize", 1002, mirvash::kOutPaperSizeT, kOutPaperSizeRows});
 
 // The stored print types on the hard disk or on the RAM disk, whatever the memory.
 constexpr ConvGate kRamDiskAlone[] = {{1429, words::kOne}};
@@ -47,7 +48,7 @@ constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, mirvash::kPrintT
                                           kRamDiskAlone};
 constexpr ConverterChoice kPrintTypeChoices[] = {
     {&mirvash::kPrintTypeAlways}, {&mirvash::kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
-constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
+constexpr ChoiceSpec AC_PrintType = MissingValueAsEmpty(WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices}));
 
 // ---- rules: the long papers feed from every tray and print on both sides
 

@@ -1,5 +1,6 @@
 // The print-setting converters of CQvDdmMirvash: its papers, trays by tray module, print types by disk,
-// print mode and resolution, and the keywords it withdraws.
+// print mode and resolution, and the keywords it withdraws. Each converter reads no value text as the empty one,
+// looking its targets up first.
 #pragma once
 
 #include <span>
@@ -71,7 +72,7 @@ inline constexpr Arg kUserPaperRows[] = {
     "User20",           301,
 };
 inline constexpr auto kPaperSizeRows = words::Rows(kPaperWordRows, kUserPaperRows);
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
+inline constexpr ConverterSpec AC_PaperSize = NoneAsEmpty({"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows});
 
 // The papers that margins are checked against, in the order they are compared.
 inline constexpr PaperExtent kPapers[] = {
@@ -101,13 +102,13 @@ inline constexpr Arg kOutPaperSizeRows[] = {
     "JENVCHOU3YOU",     269,
     "7.25X10.5",        7,
 };
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows};
+inline constexpr ConverterSpec AC_OutPaperSize = NoneAsEmpty({"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows});
 
 inline constexpr DWORD kOutBinT[] = {266};
 inline constexpr Arg kOutBinRows[] = {
     "MainTray", 1,
 };
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
+inline constexpr ConverterSpec AC_OutBin = NoneAsEmpty({"AC_OutBin", 1001, kOutBinT, kOutBinRows});
 
 // ---- trays: Tray2 with one to three tray modules (805), Tray3 with two or three, Tray4 with three
 
@@ -129,16 +130,16 @@ inline constexpr Arg kSourceRows[] = {
 // The cover and insert-sheet trays: no "Auto".
 inline constexpr auto kSheetTrayRows = std::span<const Arg>(kSourceRows).subspan(2);
 inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kModuleTrays};
+inline constexpr ConverterSpec AC_PaperSource = NoneAsEmpty({"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kModuleTrays});
 inline constexpr DWORD kFrontCoverBinT[] = {407};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetTrayRows, {},
-                                                kModuleTrays};
+inline constexpr ConverterSpec AC_FrontCoverBin = NoneAsEmpty({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetTrayRows, {},
+                                                kModuleTrays});
 inline constexpr DWORD kBackCoverBinT[] = {408};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrayRows, {},
-                                               kModuleTrays};
+inline constexpr ConverterSpec AC_BackCoverBin = NoneAsEmpty({"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrayRows, {},
+                                               kModuleTrays});
 inline constexpr DWORD kInsertSheetTrayT[] = {409};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetTrayT,
-                                                           kSheetTrayRows, {}, kModuleTrays};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = NoneAsEmpty({"AC_InsertSheetInterposerBin", 1140, kInsertSheetTrayT,
+                                                           kSheetTrayRows, {}, kModuleTrays});
 
 // ---- paper types
 
@@ -159,11 +160,11 @@ inline constexpr Arg kPaperTypeRows[] = {
     "ColorPaper",  70,
 };
 inline constexpr DWORD kPaperTypeT[] = {388};
-inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
+inline constexpr ConverterSpec AC_PaperType = NoneAsEmpty({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows});
 inline constexpr DWORD kPaperTypeForAPST[] = {4102};
 inline constexpr auto kPaperTypeForAPSRows = words::Rows(kAnythingRow, kPaperTypeRows);
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
-                                                  kPaperTypeForAPSRows};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = NoneAsEmpty({"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
+                                                  kPaperTypeForAPSRows});
 
 // ---- print type (334) and form creation (336): "No" and "CreateForm" always; the stored print types need the
 // hard disk (771), or the RAM disk (1429) with more than the standard memory (803), asked at their word
@@ -185,7 +186,8 @@ inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTy
 inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kStoredPrintTypeRows, kRamDisk};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeAlways}, {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
-inline constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
+inline constexpr ChoiceSpec AC_PrintType =
+    MissingValueAsEmpty(WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices}));
 
 // ---- print mode (271) and its resolution (350): "Normal" at 300 dpi only with the automatic resolution (443),
 // asked at that word
@@ -204,7 +206,8 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               kResolutionAuto};
 inline constexpr ConverterSpec kPrintModeChosen{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeChosen}};
-inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ChoiceSpec AC_PrintMode =
+    MissingValueAsEmpty(WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices}));
 
 // Access id 14 holds the dots per inch of both axes, one per 16-bit half; "1200" only in the "HighMinute" mode.
 constexpr LONG Packed(LONG dpi) { return dpi * 65537; }
@@ -219,7 +222,7 @@ inline constexpr Arg kResRows[] = {
 };
 inline constexpr LONG kHighMinute[] = {257, kListEnd};
 inline constexpr WordGate k1200NeedsHighMinute[] = {{"1200", "1200", {271, kHighMinute}}};
-inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows, {}, k1200NeedsHighMinute};
+inline constexpr ConverterSpec AC_Res = NoneAsEmpty({"AC_Res", 1007, kResT, kResRows, {}, k1200NeedsHighMinute});
 
 // "Yes" prints 600 dpi with the automatic resolution and no image compression, smoothing or disposal.
 inline constexpr DWORD kBarcodeModeT[] = {968, 14, 20, 21, 443, 330, 484, 470};
@@ -227,7 +230,7 @@ inline constexpr Arg kBarcodeModeRows[] = {
     "Yes", 1, Packed(600), 600, 600, 0, 0, 0, 0,
     "No",  0, X,           X,   X,   X, X, X, X,
 };
-inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
+inline constexpr ConverterSpec AC_BarcodeMode = NoneAsEmpty({"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows});
 
 inline constexpr DWORD kTonerSaveT[] = {488, 8197};
 inline constexpr Arg kTonerSaveRows[] = {
@@ -236,30 +239,30 @@ inline constexpr Arg kTonerSaveRows[] = {
     "Heavy", 1, 2,
     "Draft", 1, 3,
 };
-inline constexpr ConverterSpec AC_TonerSave{"AC_TonerSave", 1058, kTonerSaveT, kTonerSaveRows};
+inline constexpr ConverterSpec AC_TonerSave = NoneAsEmpty({"AC_TonerSave", 1058, kTonerSaveT, kTonerSaveRows});
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
 using words::kPosterDivisionRows;
-inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
+inline constexpr ConverterSpec AC_PosterDivision = NoneAsEmpty({"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows});
 
 inline constexpr DWORD kFormMakeT[] = {339};
 inline constexpr Arg kFormMakeRows[] = {
     "None",         0,
     "OverlayPrint", 1,
 };
-inline constexpr ConverterSpec AC_FormMake{"AC_FormMake", 1064, kFormMakeT, kFormMakeRows};
+inline constexpr ConverterSpec AC_FormMake = NoneAsEmpty({"AC_FormMake", 1064, kFormMakeT, kFormMakeRows});
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
 inline constexpr Arg kScreenAdjustRows[] = {
     "Resolution", 1,
     "Depth",      3,
 };
-inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
+inline constexpr ConverterSpec AC_ScreenAdjust = NoneAsEmpty({"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows});
 
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
 using words::kPseudoAlphablendRows;
-inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
-                                                   kPseudoAlphablendRows};
+inline constexpr ConverterSpec AC_PseudoAlphablend = NoneAsEmpty({"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
+                                                   kPseudoAlphablendRows});
 
 inline constexpr DWORD kLetterheadDuplexT[] = {571};
 inline constexpr Arg kLetterheadDuplexRows[] = {
@@ -267,16 +270,18 @@ inline constexpr Arg kLetterheadDuplexRows[] = {
     "Enable",  2,
     "Disable", 1,
 };
-inline constexpr ConverterSpec AC_LetterheadDuplex{"AC_LetterheadDuplex", 1469, kLetterheadDuplexT,
-                                                   kLetterheadDuplexRows};
+inline constexpr ConverterSpec AC_LetterheadDuplex = NoneAsEmpty({"AC_LetterheadDuplex", 1469, kLetterheadDuplexT,
+                                                   kLetterheadDuplexRows});
 
 inline constexpr DWORD kFontT[] = {384};
 inline constexpr Arg kFontRows[] = {
     "Mincho", 1,
     "Gothic", 2,
 };
-inline constexpr ConverterSpec AC_FontName{"AC_FontName", 1265, kFontT, kFontRows};
-inline constexpr ConverterSpec AC_UserFontName{"AC_UserFontName", 1049, kFontT, kFontRows};
+inline constexpr ConverterSpec kFontName{"AC_FontName", 1265, kFontT, kFontRows};
+inline constexpr ConverterSpec AC_FontName = NoneAsEmpty(kFontName);
+inline constexpr ConverterSpec kUserFontName{"AC_UserFontName", 1049, kFontT, kFontRows};
+inline constexpr ConverterSpec AC_UserFontName = NoneAsEmpty(kUserFontName);
 
 // The document name of a confidential print: at most 8 bytes; no value text is the empty name.
 inline constexpr DWORD kConfidentialDocumentNameT[] = {347};
@@ -297,18 +302,18 @@ inline constexpr DWORD kPrintToCoverT[] = {505};
 inline constexpr DWORD kPaperMarginT[] = {387};
 inline constexpr DWORD kSpecifyMarginsT[] = {8193};
 inline constexpr DWORD kDisplayOversizeT[] = {8194};
-inline constexpr ConverterSpec AC_Collate{"AC_Collate", 1044, kCollateT, kYesNoRows};
-inline constexpr ConverterSpec AC_DepartmentSort{"AC_DepartmentSort", 1073, kCollateT, kYesNoRows};
-inline constexpr ConverterSpec AC_NupFrame{"AC_NupFrame", 1199, kNupFrameT, kYesNoRows};
-inline constexpr ConverterSpec AC_TTBitmap{"AC_TTBitmap", 1115, kTTBitmapT, kYesNoRows};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows};
-inline constexpr ConverterSpec AC_SpecifyMargins{"AC_SpecifyMargins", 1422, kSpecifyMarginsT, kYesNoRows};
-inline constexpr ConverterSpec AC_DisplayOversizePaper{"AC_DisplayOversizePaper", 1423, kDisplayOversizeT,
-                                                       kYesNoRows};
+inline constexpr ConverterSpec AC_Collate = NoneAsEmpty({"AC_Collate", 1044, kCollateT, kYesNoRows});
+inline constexpr ConverterSpec AC_DepartmentSort = NoneAsEmpty({"AC_DepartmentSort", 1073, kCollateT, kYesNoRows});
+inline constexpr ConverterSpec AC_NupFrame = NoneAsEmpty({"AC_NupFrame", 1199, kNupFrameT, kYesNoRows});
+inline constexpr ConverterSpec AC_TTBitmap = NoneAsEmpty({"AC_TTBitmap", 1115, kTTBitmapT, kYesNoRows});
+inline constexpr ConverterSpec AC_TopCover = NoneAsEmpty({"AC_TopCover", 1135, kTopCoverT, kYesNoRows});
+inline constexpr ConverterSpec AC_BackCover = NoneAsEmpty({"AC_BackCover", 1136, kBackCoverT, kYesNoRows});
+inline constexpr ConverterSpec AC_InsertSheetInterposer = NoneAsEmpty({"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows});
+inline constexpr ConverterSpec AC_PrintToCover = NoneAsEmpty({"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows});
+inline constexpr ConverterSpec AC_PaperMargin = NoneAsEmpty({"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows});
+inline constexpr ConverterSpec AC_SpecifyMargins = NoneAsEmpty({"AC_SpecifyMargins", 1422, kSpecifyMarginsT, kYesNoRows});
+inline constexpr ConverterSpec AC_DisplayOversizePaper = NoneAsEmpty({"AC_DisplayOversizePaper", 1423, kDisplayOversizeT,
+                                                       kYesNoRows});
 
 // ---- withdrawn keywords
 

@@ -4,11 +4,15 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "settingslib/catalogue/mirvash_drivers.h"
 #include "settingslib/models/mirvash/mirvash.h"
 #include "settingslib/models/mirvash/mirvash_oskelt.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
 
@@ -38,6 +42,32 @@ class MirvashTest : public ModelTest {
   void SetUp() override { Install(catalogue::MirvashDriverName(0), "6.4.0.12", MirvashItems); }
   CQvDdmMirvash* Model() { return ObjectAs<CQvDdmMirvash>(); }
 };
+
+// A converter and its targets: with no value text (and with a word it does not know) it looks the targets up, in
+// order, reads nothing more and refuses, with a set and without one. The set also holds the print type's disks.
+struct NoValueTextCase {
+  const char* converter;
+  LONG keyword;
+  std::vector<DWORD> targets;
+};
+inline void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases) {
+  for (const NoValueTextCase& c : cases) {
+    CAttrConverter* conv = ConverterNamed(object, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    std::vector<Item> items;
+    for (DWORD id : c.targets) items.push_back({id, 3});
+    for (DWORD id : {771u, 803u, 1429u}) items.push_back({id, 1});
+    for (const char* value : {static_cast<const char*>(nullptr), "ZzNoSuchWord"}) {
+      const char* shown = value ? value : "(none)";
+      int answer = -1;
+      EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(c.keyword, value, set); }, &answer),
+                c.targets)
+          << c.converter << " " << shown;
+      EXPECT_EQ(answer, 0) << c.converter << " " << shown;
+      EXPECT_EQ(conv->Convert(c.keyword, value, nullptr), 0) << c.converter << " " << shown;
+    }
+  }
+}
 
 class MirvashOskeltTest : public ModelTest {
  protected:

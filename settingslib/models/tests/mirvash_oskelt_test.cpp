@@ -83,6 +83,16 @@ TEST_F(MirvashOskeltTest, PrintTypesOnEitherDisk) {
   EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_PrintType", 1131, "CreateForm"), 1);
 }
 
+// The replaced paper sizes and print type look their targets up for no value text, then refuse it.
+TEST_F(MirvashOskeltTest, NoValueTextLooksTheTargetsUpBeforeItIsRefused) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectNoValueTextReadsTheTargets(*h->object, {
+      {"AC_PaperSize", 1041, {8}},
+      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_PrintType", 1131, {334, 336}},
+  });
+}
+
 TEST_F(MirvashOskeltTest, LongPapersFromEveryTrayOnEveryType) {
   RunRules({
       {"PaperSize:OskeltL,OutPaper:SameAsPaperSize,PaperSource:Auto", {}, ""},

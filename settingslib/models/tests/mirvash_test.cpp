@@ -177,6 +177,33 @@ TEST_F(MirvashTest, NoValueTextIsTheEmptyOne) {
   }
 }
 
+// A converter without an empty word looks its targets up for no value text, as for the empty one, then
+// refuses it and leaves them as they were; an unknown word reads the same.
+TEST_F(MirvashTest, NoValueTextLooksTheTargetsUpBeforeItIsRefused) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectNoValueTextReadsTheTargets(*h->object, {
+      {"AC_PaperSize", 1041, {8}},           {"AC_OutPaperSize", 1002, {262}},
+      {"AC_OutBin", 1001, {266}},            {"AC_PaperSource", 1000, {265}},
+      {"AC_Collate", 1044, {18}},            {"AC_DepartmentSort", 1073, {18}},
+      {"AC_PosterDivision", 1067, {296}},    {"AC_PaperType", 1074, {388}},
+      {"AC_PrintType", 1131, {334, 336}},    {"AC_NupFrame", 1199, {502}},
+      {"AC_PrintMode", 1078, {271, 350}},    {"AC_Res", 1007, {14, 20, 21, 443}},
+      {"AC_TonerSave", 1058, {488, 8197}},   {"AC_TTBitmap", 1115, {500}},
+      {"AC_FormMake", 1064, {339}},          {"AC_TopCover", 1135, {404}},
+      {"AC_BackCover", 1136, {405}},         {"AC_InsertSheetInterposer", 1137, {406}},
+      {"AC_FrontCoverBin", 1138, {407}},     {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
+      {"AC_PaperTypeForAPS", 1182, {4102}},  {"AC_PrintToCover", 1367, {505}},
+      {"AC_PaperMargin", 1385, {387}},       {"AC_BarcodeMode", 1386, {968, 14, 20, 21, 443, 330, 484, 470}},
+      {"AC_ScreenAdjust", 1396, {4118}},     {"AC_SpecifyMargins", 1422, {8193}},
+      {"AC_DisplayOversizePaper", 1423, {8194}},
+      {"AC_PseudoAlphablend", 1434, {8242}}, {"AC_LetterheadDuplex", 1469, {571}},
+      {"AC_FontName", 1265, {384}},          {"AC_UserFontName", 1049, {384}},
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+}
+
 TEST_F(MirvashTest, WithdrawnKeywords) {
   ASSERT_NE(Open(), nullptr);
   for (const char* s :
