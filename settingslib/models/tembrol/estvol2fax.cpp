@@ -15,8 +15,8 @@ const RegisterModel<CQvDdmEstvol2FAX> kRegistration{catalogue::Estvol2FaxDriverN
 
 // In construction order, after the CQvDdmEstvolFAX part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
-    AC_PaperSizeAtTheWord,
-    AC_OutPaperSizeAtTheWord,
+    AC_PaperSize,
+    AC_OutPaperSize,
 };
 static_assert(std::size(kMembers) == 2);
 

@@ -50,16 +50,7 @@ inline constexpr WordGate kGroupGates[] = {
     {"B4",      "B6",        {804, kGroups12}},
     {"C4",      "Monarch",   {804, kGroups0234}},
     {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAI",   "8KAI",      {804, kTwo}},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
-    {"B4",      "B6",        {804, kGroups12}},
-    {"C4",      "Monarch",   {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAIW",  "8KAIW",     {804, kTwo}},
-};
-
 // The paper-size rows with the given tail sizes, then the group sizes and one 8K/16K pair.
 template <const auto& Tail, const auto& Kai>
 constexpr auto PaperRows() {
@@ -83,22 +74,7 @@ constexpr auto OutPaperRows() {
 }
 
 inline constexpr auto kPaperSizeKaiRows = PaperRows<kTailSizes, tembrol::kKaiSizes>();
-inline constexpr auto kPaperSizeKaiWRows = PaperRows<kTailSizes, tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
-                                             fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
-
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperRows<kTailSizes, tembrol::kKaiSizes>();
-inline constexpr auto kOutPaperSizeKaiWRows = OutPaperRows<kTailSizes, tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // The fax classes' own tables: both 8K/16K pairs, each word's conditions asked when that word is the value (the
 // group, for the pairs then their kind: the plain pair at 0, the wide one otherwise).
@@ -109,11 +85,11 @@ inline constexpr WordGate kSizeWordGates[] = {
     {"16KAIW", "8KAIW", {806, kZero, true}},
 };
 inline constexpr auto kPaperSizeAllRows = words::Rows(kPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_PaperSizeAtTheWord{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
-                                                     kSizeWordGates};
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
+                                            kSizeWordGates};
 inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_OutPaperSizeAtTheWord{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                        kOutPaperSizeAllRows, {}, kSizeWordGates};
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                               kOutPaperSizeAllRows, {}, kSizeWordGates};
 
 inline constexpr DWORD kRotateT[] = {vocabulary::kRotate};
 inline constexpr Arg kRotateRows[] = {
@@ -138,34 +114,15 @@ inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
 // CQvDdmEstvol2FAX: the same sizes with "12X18" and "SRA3".
 namespace tembrol::estvol2_fax {
 
-using estvol_fax::kGroupGates;
-using estvol_fax::kGroupGatesW;
-
 inline constexpr auto kPaperSizeKaiRows = estvol_fax::PaperRows<estvol_fax::kTailSizes2, tembrol::kKaiSizes>();
-inline constexpr auto kPaperSizeKaiWRows = estvol_fax::PaperRows<estvol_fax::kTailSizes2, tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
-                                             fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
-
 inline constexpr auto kOutPaperSizeKaiRows = estvol_fax::OutPaperRows<estvol_fax::kTailSizes2, tembrol::kKaiSizes>();
-inline constexpr auto kOutPaperSizeKaiWRows =
-    estvol_fax::OutPaperRows<estvol_fax::kTailSizes2, tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // The Estvol 2 fax's own tables, asking each word's conditions at that word (as the Estvol fax's).
 inline constexpr auto kPaperSizeAllRows = words::Rows(kPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_PaperSizeAtTheWord{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
-                                                     estvol_fax::kSizeWordGates};
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
+                                            estvol_fax::kSizeWordGates};
 inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_OutPaperSizeAtTheWord{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                        kOutPaperSizeAllRows, {}, estvol_fax::kSizeWordGates};
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                               kOutPaperSizeAllRows, {}, estvol_fax::kSizeWordGates};
 
 }  // namespace tembrol::estvol2_fax

@@ -18,8 +18,8 @@ const RegisterModel<CQvDdmEstvolFAX> kRegistration{catalogue::EstvolFaxDriverNam
 // In construction order, after the CQvDdmTembrol2FAX part; each replaces an inherited member but the clip
 // coordinate.
 constexpr MemberSpec kMembers[] = {
-    AC_PaperSizeAtTheWord,
-    AC_OutPaperSizeAtTheWord,
+    AC_PaperSize,
+    AC_OutPaperSize,
     AC_Rotate,
     AC_ClipCoordinate,
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
