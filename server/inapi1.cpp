@@ -635,11 +635,11 @@ void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response&
   ScopeExit done{[&held] {
     if (!held) log::Debug({839102});
   }};
-  AddAccessControlHeaders(ctx, req, res);
-  // A preflight asks whether the request may be sent; it runs nothing.
-  if (req.method == "OPTIONS") return;
   InApi api(ctx, req, res, body);
   api.Set();
+  AddAccessControlHeaders(ctx, req, res);
+  // A preflight asks whether the request may be sent; it runs nothing more.
+  if (req.method == "OPTIONS") return;
   if (std::string refused = api.Admit(); !refused.empty()) {
     ErrorAnswer(res, refused, 403);
     return;

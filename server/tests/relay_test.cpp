@@ -146,6 +146,49 @@ TEST_F(RelayTest, AHeldPollEndsItsRequestOnlyOnceItHasEnded) {
   }
 }
 
+TEST_F(RelayTest, APreflightTellsItsCallerAndRunsNothingMore) {
+  // The log entries written since `from`, their messages only.
+  auto entriesSince = [this](size_t from) {
+    std::istringstream in(LogText().substr(from));
+    std::vector<std::string> msgs;
+    for (std::string line; std::getline(in, line);) {
+      size_t at = line.find("msg=");
+      if (at == std::string::npos) continue;
+      std::string msg = line.substr(at + 4);
+      while (!msg.empty() && (msg.back() == ' ' || msg.back() == '"')) msg.pop_back();
+      if (!msg.empty() && msg[0] == '"') msg.erase(0, 1);
+      msgs.push_back(msg);
+    }
+    return msgs;
+  };
+  struct Case {
+    std::string query;
+    bool origin;
+    std::string told;  // the entry naming the caller
+  };
+  const Case cases[] = {
+      {"download?s=" + sid_, true, "9984822"},
+      {"downloaded?s=" + sid_ + "&e=d1", false, "295882,shop.example,d1"},
+      {"action?s=nosuch", false, "789901,nosuch"},
+      {"actionBack", false, "478382"},
+  };
+  for (const auto& c : cases) {
+    const size_t from = LogText().size();
+    Call preflight;
+    preflight.method = "OPTIONS";
+    preflight.url = Url("/inapi/lmd/1/" + c.query);
+    if (c.origin) preflight.headers = {kOrigin};
+    Reply r = Do(preflight);
+    EXPECT_EQ(200, r.status) << c.query;
+    EXPECT_EQ("", r.body) << c.query;
+    EXPECT_EQ("*", r.Header("access-control-allow-origin")) << c.query;
+    EXPECT_EQ((std::vector<std::string>{"392010", c.told, "839102"}), entriesSince(from)) << c.query;
+  }
+  EXPECT_EQ(0u, Queued());
+  EXPECT_EQ(0u, service_->context().downloads.Size());
+  EXPECT_EQ(nullptr, service_->context().sessions.Queue("nosuch"));
+}
+
 TEST_F(RelayTest, AnEventForAPollWhoseClientLeftGoesToTheNextPoll) {
   auto queue = service_->context().sessions.Queue(sid_);
   // Two polls of a page that then reloads: their sockets close while they wait.
