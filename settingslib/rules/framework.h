@@ -34,6 +34,14 @@ constexpr bool IsFlagResult(int r) { return (r & 0x7FFF0000) == kFlagResult; }
 DWORD GetAttrType(const CAttrSet* set, DWORD id);
 // The integer of a type-1 attribute, else -1.
 LONG GetAttrInt(const CAttrSet* set, DWORD id);
+// `compare` of the integers of `first` and `second`, read in that order (a comparison of two reads written as
+// one expression would leave their order to the compiler).
+template <class Compare>
+bool CompareAttrInts(const CAttrSet* set, DWORD first, DWORD second, Compare compare) {
+  const LONG a = GetAttrInt(set, first);
+  const LONG b = GetAttrInt(set, second);
+  return compare(a, b);
+}
 const char* GetAttrString(const CAttrSet* set, DWORD id);
 LONG GetAttrStringLength(const CAttrSet* set, DWORD id);
 // Types 2 and 6.

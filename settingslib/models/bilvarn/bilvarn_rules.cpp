@@ -1,6 +1,7 @@
 // CQvDdmBilvarn26: the conditions its rules compute and its rule operations.
 #include "settingslib/models/bilvarn/bilvarn_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -23,7 +24,7 @@ using rule_hooks::RowHolds;
 }  // namespace
 
 int LongEdgeBelowShortEdge(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 556) < GetAttrInt(&set, 555)) return 0;
+  if (CompareAttrInts(&set, 556, 555, std::less<>())) return 0;
   *result = A;
   return 1;
 }

@@ -1,4 +1,6 @@
 // The hooks and flag providers of CQvDdmDorvelVup's rules.
+#include <functional>
+
 #include "settingslib/models/dorvel/dorvel_vup_rules.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
@@ -6,7 +8,7 @@
 namespace dorvel::vup {
 
 int CustomEdgesSwapped(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 555) <= GetAttrInt(&set, 556)) return 0;
+  if (CompareAttrInts(&set, 555, 556, std::less_equal<>())) return 0;
   *result = P;
   return 1;
 }

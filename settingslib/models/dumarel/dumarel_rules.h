@@ -3,6 +3,7 @@
 // of options.
 #pragma once
 
+#include <functional>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -947,7 +948,7 @@ inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLE
 // the trays are equal.
 template <DWORD Tray>
 int InterleafTrayApart(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 389) == GetAttrInt(&set, Tray)) return 0;
+  if (CompareAttrInts(&set, 389, Tray, std::equal_to<>())) return 0;
   *result = A;
   return 1;
 }

@@ -2,6 +2,7 @@
 // converters.
 #include "settingslib/models/fostrel/fostrel_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -32,7 +33,7 @@ int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 int LongerSideBelowShorter(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 556) < GetAttrInt(&set, 555)) return 0;
+  if (CompareAttrInts(&set, 556, 555, std::less<>())) return 0;
   *result = A;
   return 1;
 }

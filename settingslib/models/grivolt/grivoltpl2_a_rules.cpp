@@ -1,6 +1,7 @@
 // The rule pre-checks, rule helpers and device-option converters of CQvDdmGrivoltPL2_a.
 #include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <optional>
 
@@ -24,7 +25,7 @@ bool EdgesIn(const CustomEdges& e, const PaperWindow& window) {
 bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window) { return EdgesIn(CustomPaperEdges(set), window); }
 
 int CustomEdgesReversed(CMemberLists&, CAttrSet& set, int* result) {
-  *result = GetAttrInt(&set, 555) > GetAttrInt(&set, 556) ? P : A;
+  *result = CompareAttrInts(&set, 555, 556, std::greater<>()) ? P : A;
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // The rule-helper operations of CQvDdmKelvaro_a and the pre-checks of its rules.
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -52,7 +53,7 @@ int StampSelected(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int BookletWithinTheDevice(CMemberLists&, CAttrSet& set, int* result) {
-  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  *result = GetAttrInt(&set, 496) == 0 || CompareAttrInts(&set, 323, 1062, std::less_equal<>()) ? A : P;
   return 1;
 }
 

@@ -2,6 +2,7 @@
 // its device-option converters.
 #include "settingslib/models/pruvel/pruvel_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <array>
 
@@ -54,7 +55,7 @@ int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int ShortEdgeBeyondLong(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 555) <= GetAttrInt(&set, 556)) return 0;
+  if (CompareAttrInts(&set, 555, 556, std::less_equal<>())) return 0;
   *result = P;
   return 1;
 }

@@ -1,4 +1,6 @@
 // The hooks of CQvDdmQT5200LK's rules and its rule helpers.
+#include <functional>
+
 #include "settingslib/models/qt5200lk/qt5200lk_rules.h"
 
 #include "platform/win/winbase.h"
@@ -28,7 +30,7 @@ int NoCornerStapleOnKind2(CMemberLists&, CAttrSet& set, int* result) {
 
 int BookletNumberWithinTray(CMemberLists&, CAttrSet& set, int* result) {
   // An absent attribute reads -1: a booklet tray output that is on, a number compared as -1.
-  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  *result = GetAttrInt(&set, 496) == 0 || CompareAttrInts(&set, 323, 1062, std::less_equal<>()) ? A : P;
   return 1;
 }
 

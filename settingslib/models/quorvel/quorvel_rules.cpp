@@ -1,6 +1,7 @@
 // The rule decisions of CQvDdmQuorvel.
 #include "settingslib/models/quorvel/quorvel_rules.h"
 
+#include <functional>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -117,7 +118,7 @@ int StapleBesidePunch(CMemberLists& owner, CAttrSet& set, int* result) {
 
 int BookletNumberWithinMax(CMemberLists&, CAttrSet& set, int* result) {
   const bool specified = GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2;
-  *result = !specified || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  *result = !specified || CompareAttrInts(&set, 323, 1062, std::less_equal<>()) ? A : P;
   return 1;
 }
 

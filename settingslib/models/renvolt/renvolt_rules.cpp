@@ -1,6 +1,7 @@
 // The rule decisions and the rule helpers of CQvDdmRenvolt.
 #include "settingslib/models/renvolt/renvolt_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <initializer_list>
 
@@ -39,7 +40,7 @@ int NoStampText(CMemberLists&, CAttrSet& set, int* result) {
 
 int BookletWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2)
-    return Decide(result, GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P);
+    return Decide(result, CompareAttrInts(&set, 323, 1062, std::less_equal<>()) ? A : P);
   return Decide(result, A);
 }
 

@@ -1,6 +1,7 @@
 // The rule decisions, the rule helpers and the device-option converters of CQvDdmSelmontLite.
 #include "settingslib/models/selmont/selmont_rules.h"
 
+#include <functional>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -54,7 +55,7 @@ int NoCoverFromTray5(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 int CustomEdgesInOrder(CMemberLists&, CAttrSet& set, int* result) {
-  return Decide(result, GetAttrInt(&set, 556) < GetAttrInt(&set, 555) ? P : A);
+  return Decide(result, CompareAttrInts(&set, 556, 555, std::less<>()) ? P : A);
 }
 
 int OhpInsertSheetsWithCopies(CMemberLists&, CAttrSet& set, int* result) {
@@ -95,7 +96,7 @@ int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 389) == GetAttrInt(&set, coverTray) ? 0 : Decide(result, A);
+  return CompareAttrInts(&set, 389, coverTray, std::equal_to<>()) ? 0 : Decide(result, A);
 }
 
 int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {

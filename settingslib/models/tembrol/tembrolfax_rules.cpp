@@ -1,6 +1,7 @@
 // The rule hooks and device options of the Tembrol fax line.
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 
+#include <functional>
 #include <optional>
 
 #include "settingslib/rules/value_kit.h"
@@ -8,7 +9,7 @@
 namespace tembrol::fax {
 
 int LongEdgeShorter(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 556) >= GetAttrInt(&set, 555)) return 0;
+  if (CompareAttrInts(&set, 556, 555, std::greater_equal<>())) return 0;
   *result = P;
   return 1;
 }

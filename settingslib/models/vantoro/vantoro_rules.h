@@ -1,6 +1,7 @@
 // The constraint rules of CQvDdmVantoro, numbered as the class checks them.
 #pragma once
 
+#include <functional>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -998,7 +999,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET
 int OhpTrayNotThePaperSource(CMemberLists& owner, CAttrSet& set, int* result);
 template <DWORD Tray>
 int OhpTrayNotTheSheetTray(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, Tray) == GetAttrInt(&set, 389)) return 0;
+  if (CompareAttrInts(&set, Tray, 389, std::equal_to<>())) return 0;
   *result = A;
   return 1;
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -1067,6 +1068,21 @@ TEST(TableConverter, GatesWithASetOnlyFailWithoutASet) {
   Put(set, 71, 0);
   EXPECT_FALSE(GateHolds(&set, {71, kZeroOnly, true, false, false, true}));
   EXPECT_TRUE(GateHolds(&set, {71, kZeroOnly, false, false, false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+// Two items compared read the first named first, whichever side of the comparison it stands on.
+TEST(AttributeHelpers, ComparedIntsReadInTheirOrder) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  modeltest::AddNotedInts(set, {{555, 2100}, {556, 2970}}, reads);
+  EXPECT_TRUE(CompareAttrInts(&set, 556, 555, std::greater<>()));
+  EXPECT_FALSE(CompareAttrInts(&set, 555, 556, std::greater<>()));
+  EXPECT_FALSE(CompareAttrInts(&set, 555, 557, std::equal_to<>()));  // an absent item reads -1
+  EXPECT_EQ(reads, (std::vector<DWORD>{556, 555, 555, 556, 555}));
 }
 
 }  // namespace
