@@ -25,7 +25,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize>,
     AC_PaperSize2,  // new
     AC_OutPaperSize,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperSource,
     AC_FrontCoverBin,
@@ -34,7 +34,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheetBin,
     AC_SeparatorSheet,
     orbaldi::kPaperTypeAll,
-    orbaldi::AC_PaperTypeForAPS,
+    AC_PaperTypeForAPS,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     MakeChoice<AC_NumOfPunchHoles>,

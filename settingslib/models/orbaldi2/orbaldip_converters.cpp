@@ -10,10 +10,7 @@
 
 namespace orbaldip {
 
-using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
-// The sheet is turned by the orientation, then the pages per sheet, read in that order as the word needs.
-constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 using value_tests::Is;
 using value_tests::IsAny;
@@ -39,23 +36,80 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return ConvertGathered(keywordId, value, set, local);
 }
 
+namespace {
+
+// The output selection's conditions, in the order its words name them.
+constexpr DWORD kSelectionConditions[] = {807, 326, 344, 794, 4112, 798, 780};
+
+// The finisher (807) and the pages per sheet (295) read once; without a set, none.
+struct FinishingReads {
+  explicit FinishingReads(CAttrSet* set) : items(set) {
+    if (!set) return;
+    items.Ask(807);
+    items.Ask(295);
+    asked = items.asked();
+  }
+  CAskedItems items;
+  const CAttrSet* asked = nullptr;
+};
+
+// A position word's code: the LAND and PORT forms name the orientation; a plain word reads it (7) at the word.
+// The pages per sheet come from the reads before the words.
+PositionChoice ChoosePositionFromReads(const char* value, std::span<const finishing::Position> positions,
+                                       const CAttrSet* set, const CAttrSet* asked) {
+  const PositionChoice named = finishing::ChoosePosition(value, positions, false, false);
+  if (!named.matched) return named;
+  const bool turnedPages = finishing::TurnedPages(asked, 295);
+  const bool landscape = named.orientation.i == kAnyValue && Is(set, 7, 2);
+  return finishing::ChoosePosition(value, positions, landscape, turnedPages);
+}
+
+}  // namespace
+
+AC_OutputSelection::AC_OutputSelection(CMemberLists& owner)
+    : orbaldi::COrbaldiOutputSelection(owner, kSelectionChoice, {false, false}) {
+  for (const ConverterChoice& c : kSelectionChoices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
+}
+
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
+  if (!set) return orbaldi::COrbaldiOutputSelection::Bin(set);
+  CAskedItems items(set);
+  for (DWORD id : kSelectionConditions) items.Ask(id);
+  return orbaldi::COrbaldiOutputSelection::Bin(items.asked());
+}
+
+int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !set || !value) return orbaldi::COrbaldiOutputSelection::ConvertOther(keywordId, value, set);
+  CAttrSet local(false);
+  if (!tables_.front()->GatherInto(set, local)) return CAttrConverter::Convert(keywordId, value, set);
+  CAskedItems items(set);
+  for (DWORD id : kSelectionConditions) items.Ask(id);
+  CAttrSet* asked = items.asked();
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    bool gatesHold = true;
+    for (const ConvGate& g : kSelectionChoices[i].table->gates) gatesHold = gatesHold && GateHolds(asked, g);
+    if (gatesHold) return tables_[i]->ConvertGathered(keywordId, value, asked, local);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up once; a word is written through them.
   CAttrSet local(false);
   if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  const FinishingReads reads(set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAny};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
-  if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(reads.asked, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAny);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAny);
-  if (const PositionChoice c =
-          ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set, kOrientationFirst);
+  if (const PositionChoice c = ChoosePositionFromReads(value, finishing::kStaplePositions, set, reads.asked);
       c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
@@ -66,15 +120,15 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  const FinishingReads reads(set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
-  if (!Is(set, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);
+  if (!Is(reads.asked, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
-  if (const PositionChoice c =
-          ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, kOrientationFirst);
+  if (const PositionChoice c = ChoosePositionFromReads(value, finishing::kPunchPositions, set, reads.asked);
       c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "settingslib/models/orbaldi/orbaldi_print.h"
 #include "settingslib/models/talmeq/talmeq_print.h"
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
@@ -104,17 +107,28 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&orbaldi::kOutBinFinisher7
                                                      {&orbaldi::kOutBinFinisher3},
                                                      {&orbaldi::kOutBinCenterTray},
                                                      {&orbaldi::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+// The targets, then the side tray, the finisher, the centre tray and the booklet tray, each once, before any word.
+inline constexpr DWORD kOutBinConditions[] = {780, 807, 798, 794};
+inline constexpr ChoiceSpec AC_OutBin =
+    EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinConditions);
 
 inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection7},
                                                         {&orbaldi::kSelection3},
                                                         {&orbaldi::kSelectionCenter},
                                                         {&orbaldi::kSelectionMain}};
 inline constexpr ChoiceSpec kSelectionChoice = TargetsBeforeTheChoice({"AC_OutputSelection", kSelectionChoices});
+// The targets, then the finisher, staple, punch, booklet tray, its folding, centre tray and side tray, each
+// once, before any word; the bin of "NotSpecified" and the other words' choice are judged from those reads.
 class AC_OutputSelection : public orbaldi::COrbaldiOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner)
-      : orbaldi::COrbaldiOutputSelection(owner, kSelectionChoice, {false, false}) {}
+  explicit AC_OutputSelection(CMemberLists& owner);
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  std::vector<std::unique_ptr<CTableConverter>> tables_;
 };
 
 // ---- trays: "Tray2" with the tray module (805 = 1 or 2), "Tray3" and "Tray4" with its larger form (2),
@@ -145,6 +159,10 @@ inline constexpr ConverterSpec AC_OHPInsertSheetBin = AskingConditions(
 inline constexpr ConverterSpec AC_SeparatorSheet = AskingConditions(
     {"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT, orbaldi::kSeparatorSheetRows, {}, kTrayGates},
     ConvConditions::AfterTheTargets);
+
+// ---- paper type for automatic selection: "Thin" with the large-capacity tray (810), asked once after the target
+inline constexpr ConverterSpec AC_PaperTypeForAPS =
+    AskingConditions(orbaldi::AC_PaperTypeForAPS, ConvConditions::AfterTheTargets);
 
 // ---- finishing
 

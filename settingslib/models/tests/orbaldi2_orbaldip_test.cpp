@@ -187,22 +187,22 @@ TEST_F(OrbaldiPModel, TraysAndOutput) {
 }
 
 // Staple words with any finisher (also those of the finisher of kind 10), punch words only with kind 3.
-// The output selection asks the staple, punch and booklet settings only for "NotSpecified" with the finisher
-// of kind 7 or 3 (kind 7 not the folding), each step in turn; the other words and finishers do not read them.
-TEST_F(OrbaldiPModel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+// The output selection reads the staple, punch and booklet settings once for every word and finisher, before
+// the words (the folding not at all).
+TEST_F(OrbaldiPModel, OutputSelectionAsksTheFinishingOnceForEveryWord) {
   ASSERT_NE(Open(), nullptr);
   RunCountedReads(*h->object, "AC_OutputSelection", 1168,
                   {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {326, 0}, {344, 0}, {4097, 0}, {798, 1},
                    {780, 1}},
                   {794, 4112, 326, 344, 4097},
-                  {{"NotSpecified", {}, 1, 2},
-                   {"HighCapacityStacker", {}, 1, 0},
-                   {"NotSpecified", {{807, 3}}, 1, 2},
+                  {{"NotSpecified", {}, 1, 4},
+                   {"HighCapacityStacker", {}, 1, 4},
+                   {"NotSpecified", {{807, 3}}, 1, 4},
                    {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
-                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
-                   {"OutputTray", {{807, 3}}, 1, 0},
-                   {"NotSpecified", {{807, 10}}, 1, 0},
-                   {"CenterTray", {{807, 10}}, 1, 0}});
+                   {"HighCapacityStacker", {{807, 3}}, 1, 4},
+                   {"OutputTray", {{807, 3}}, 1, 4},
+                   {"NotSpecified", {{807, 10}}, 1, 4},
+                   {"CenterTray", {{807, 10}}, 1, 4}});
   Close();
 }
 
@@ -265,8 +265,8 @@ TEST_F(OrbaldiPModel, ConvertersLookTheirTargetsUpFirst) {
   Close();
 }
 
-// A plain position word reads the orientation, then the pages per sheet, after the finisher; its LAND and PORT
-// forms name the orientation and read the pages alone; the other words and an unknown one look at neither. The
+// Every word reads the finisher and the pages per sheet once after the targets; a plain position word then
+// reads the orientation, its LAND and PORT forms name it, the other words and an unknown one do not read it. The
 // targets are looked up once: an accepted word reads each again only as it is written (checked, then set).
 TEST_F(OrbaldiPModel, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
@@ -274,17 +274,17 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 8}};
   const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 295, 7}, s, s})},
       {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807}, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, Joined({s, {807}, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 7, 295}, p, p})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807, 295}})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 295, 7}, p, p})},
       {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 295}, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807}})},
-      {"AC_Staple", 1006, "None", staple, 1, Joined({s, s, s})},
-      {"AC_Punch", 1042, "None", punch, 1, Joined({p, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 295}, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807, 295}})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Punch", 1042, "None", punch, 1, Joined({p, {807, 295}, p, p})},
   });
   Close();
 }
@@ -377,9 +377,9 @@ TEST_F(OrbaldiPLowModel, PaperSizeOrderAndAlphablend) {
   RunSettings({{"PaperSize:LongAx4", kLong, 1, {{8, 308}, {437, 0}}}}, kWorkingOnly);
 }
 
-// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
-// reads up to the pages per sheet.
-TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
+// A position word knows whether the page is turned from the pages per sheet, read with the finisher before the
+// words, and the orientation, read at the word: the reads up to the orientation.
+TEST_F(OrbaldiPModel, PositionWordsReadThePagesBeforeTheOrientation) {
   ASSERT_NE(Open(), nullptr);
   const struct {
     const char* converter;
@@ -389,8 +389,8 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
     std::vector<DWORD> reads;
   } cases[] = {
       {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}},
-       {326, 342, 7, 4097, 807, 7, 295}},
-      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}}, {344, 343, 7, 807, 7, 295}},
+       {326, 342, 7, 4097, 807, 295, 7}},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}}, {344, 343, 7, 807, 295, 7}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
@@ -399,7 +399,7 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
     std::vector<DWORD> reads =
         ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
     if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end())
-      reads.erase(at + 1, reads.end());
+      reads.erase(at + 2, reads.end());
     EXPECT_EQ(reads, c.reads) << c.converter;
     EXPECT_EQ(answer, 1) << c.converter;
   }
@@ -414,8 +414,8 @@ TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       // The paper size's adjustments come after its look-up, then its conditions, each once.
       {"AC_PaperSize", 1041, {8, 327, 321, 296, 437, 498, 8, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 780, 807, 798, 794}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 326, 344, 794, 4112, 798, 780}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintType", 1131, {334, 336, 771, 1429}},
       // The trays: the tray module, then the large-capacity tray, each once.
@@ -438,6 +438,47 @@ TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, output},
       {"AC_OutPaperSize", 1002, "8KAIW", {{262, 0}, {804, 2}, {806, 1}}, output},
       {"AC_OutPaperSize", 1002, "LongB", {{262, 0}, {804, 1}, {806, 1}}, output},
+  });
+  Close();
+}
+
+
+// Every converter looks its targets up, then reads each item its conditions name once, in the order its words
+// first name them, before it compares any word: an accepted word, a refused one and one whose condition fails
+// read them alike. Only the sheet's orientation, a target, is read at the word that needs it.
+TEST_F(OrbaldiPModel, ConvertersReadTheirConditionsOnceBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> bin = {{266, 0}, {444, 0}, {780, 1}, {807, 3}, {798, 1}, {794, 1}};
+  const std::vector<DWORD> binT = {266, 444}, binC = {780, 807, 798, 794};
+  const std::vector<Item> selection = {{444, 0}, {266, 0}, {807, 3}, {326, 0}, {344, 0}, {794, 1}, {4112, 2},
+                                       {798, 1}, {780, 1}};
+  const std::vector<DWORD> selT = {444, 266}, selC = {807, 326, 344, 794, 4112, 798, 780};
+  const std::vector<Item> aps = {{4102, 0}, {810, 0}};
+  const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}};
+  const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 8}};
+  const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7}, sheet = {807, 295};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "SideJun", bin, 1, Joined({binT, binC, binT, binT})},
+      {"AC_OutBin", 1001, "BookletTray", bin, 1, Joined({binT, binC, binT, binT})},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {780, 0}, {807, 0}}, 1, Joined({binT, {780, 807}, binT, binT})},
+      {"AC_OutBin", 1001, "Finisher", {{266, 0}, {444, 0}, {780, 0}, {807, 0}, {798, 1}}, 0, Joined({binT, {780, 807, 798}})},
+      {"AC_OutBin", 1001, "Nope", bin, 0, Joined({binT, binC})},
+      {"AC_OutputSelection", 1168, "NotSpecified", selection, 1, Joined({selT, selC, selT, selT})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", selection, 1, Joined({selT, selC, selT, selT})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", selection, 1, Joined({selT, selC, selT, selT})},
+      {"AC_OutputSelection", 1168, "CenterTray", selection, 0, Joined({selT, selC})},
+      {"AC_OutputSelection", 1168, "Nope", selection, 0, Joined({selT, selC})},
+      {"AC_PaperTypeForAPS", 1182, "Anything", aps, 1, {4102, 810, 4102, 4102}},
+      {"AC_PaperTypeForAPS", 1182, "Thin", aps, 0, {4102, 810}},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, sheet, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, sheet, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, sheet, {7}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, sheet, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, sheet})},
+      {"AC_Punch", 1042, "None", punch, 1, Joined({p, sheet, p, p})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, sheet, {7}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, sheet, p, p})},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 0}, {295, 8}}, 0, Joined({p, sheet})},
   });
   Close();
 }
