@@ -316,14 +316,7 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
   qvPAPI_DestroyDevice(d);
 
   StartItems();
-  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
-  const SHORT modes[] = {1, 2, 1, 2};
-  for (size_t i = 0; i < 4; ++i) {
-    BYTE* r = book.data() + i * fax_record::kSize;
-    fax_record::SetText(r, fax_record::kNumber, std::to_string(i));
-    fax_record::SetShort(r, fax_record::kMode, modes[i]);
-  }
-  Given({{380, 4}});
+  GivenFaxBook({{"0", 1}, {"1", 2}, {"2", 1}, {"3", 2}});
   EXPECT_EQ(ApplyDevice([](DeviceInfo& info) {
               info.sFaxG4Kit = 2;
               info.sFaxExtMemory = 2;
@@ -341,13 +334,8 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
 TEST_F(Dorvel, G4PurgeNeedsTheCount) {
   Use(6, true);
   StartItems();
-  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
   const SHORT modes[] = {1, 2, 1};
-  for (size_t i = 0; i < 3; ++i) {
-    BYTE* r = book.data() + i * fax_record::kSize;
-    fax_record::SetText(r, fax_record::kNumber, std::to_string(i));
-    fax_record::SetShort(r, fax_record::kMode, modes[i]);
-  }
+  GivenFaxBook({{"0", modes[0]}, {"1", modes[1]}, {"2", modes[2]}});
   Given({{380, kAbsent}});
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
@@ -357,12 +345,10 @@ TEST_F(Dorvel, G4PurgeNeedsTheCount) {
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));
   EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
   EXPECT_EQ(Working(380), -1);
-  AttrPair* held = h->object->masterSet().Find(52994);
-  ASSERT_NE(held, nullptr);
-  auto* records = static_cast<CAttrRecordArray*>(held->value);
+  ASSERT_NE(FaxBookRecord(2), nullptr);
   for (LONG i = 0; i < 3; ++i) {
-    EXPECT_EQ(fax_record::GetText(records->GetItem(i), fax_record::kNumber), std::to_string(i));
-    EXPECT_EQ(fax_record::GetShort(records->GetItem(i), fax_record::kMode), modes[i]);
+    EXPECT_EQ(fax_record::GetText(FaxBookRecord(i), fax_record::kNumber), std::to_string(i));
+    EXPECT_EQ(fax_record::GetShort(FaxBookRecord(i), fax_record::kMode), modes[i]);
   }
 }
 

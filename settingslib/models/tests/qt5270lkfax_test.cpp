@@ -312,13 +312,8 @@ namespace {
 // Without a destination count that can be read, the purge leaves the book and the count as they were.
 TEST_F(QT5270LKFaxTest, G4PurgeNeedsTheCount) {
   QT5270LKFaxItems();
-  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
   const SHORT modes[] = {1, 2, 1};
-  for (size_t i = 0; i < 3; ++i) {
-    BYTE* r = book.data() + i * fax_record::kSize;
-    fax_record::SetText(r, fax_record::kNumber, std::to_string(i));
-    fax_record::SetShort(r, fax_record::kMode, modes[i]);
-  }
+  GivenFaxBook({{"0", modes[0]}, {"1", modes[1]}, {"2", modes[2]}});
   Given({{380, kAbsent}});
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
@@ -328,6 +323,7 @@ TEST_F(QT5270LKFaxTest, G4PurgeNeedsTheCount) {
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));
   EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
   EXPECT_EQ(Working(380), -1);
+  ASSERT_NE(FaxBookRecord(2), nullptr);
   for (LONG i = 0; i < 3; ++i) {
     EXPECT_EQ(fax_record::GetText(FaxBookRecord(i), fax_record::kNumber), std::to_string(i));
     EXPECT_EQ(fax_record::GetShort(FaxBookRecord(i), fax_record::kMode), modes[i]);
