@@ -456,6 +456,9 @@ int NotZFolded(CMemberLists& owner, CAttrSet& set, int* result);
 enum class CoverTrayRead { WithEachCover, OnlyForACoverOn };
 int NoCoverFromTray5(CAttrSet* set, CoverTrayRead when);
 
+// The pages per sheet that keep the page upright, then those that turn it.
+inline constexpr std::array<std::array<LONG, 3>, 2> kNupsBySheet{{{1, 4, 16}, {2, 8, 32}}};
+
 // 41. Punching with Z-folding on the edge the fold direction leaves free, on the sheet it needs.
 // (punch position, fold direction, whether it needs a portrait sheet)
 inline constexpr std::array<LONG, 3> kZDirectionPunches[] = {{1, 0, 0}, {2, 1, 1}, {3, 1, 0}, {4, 0, 1}};
@@ -463,10 +466,11 @@ inline constexpr auto kZDirectionPunchRows = GeneratedRows<5, 26>([](auto line) 
   line({0, X, X, A, A});
   line({5, X, X, A, A});
   for (const auto& [p, dir, portrait] : kZDirectionPunches)
-    for (LONG n : kNups) {
-      const auto r = SheetIs(portrait != 0, n);
-      line({p, dir, n, r[0], r[1]});
-    }
+    for (const auto& nups : kNupsBySheet)
+      for (LONG n : nups) {
+        const auto r = SheetIs(portrait != 0, n);
+        line({p, dir, n, r[0], r[1]});
+      }
 });
 inline constexpr RuleInput kZDirectionPunchIn[] = {{341}, {4098}, {295}, {7}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner,
@@ -504,10 +508,11 @@ inline constexpr std::array<LONG, 3> kZDirectionMargins[] = {{6, 1, 1}, {8, 0, 1
 inline constexpr auto kZDirectionMarginRows = GeneratedRows<5, 29>([](auto line) {
   for (LONG m : {0, 3, 7, 1, 2}) line({m, X, X, A, A});
   for (const auto& [m, dir, portrait] : kZDirectionMargins)
-    for (LONG n : kNups) {
-      const auto r = SheetIs(portrait != 0, n);
-      line({m, dir, n, r[0], r[1]});
-    }
+    for (const auto& nups : kNupsBySheet)
+      for (LONG n : nups) {
+        const auto r = SheetIs(portrait != 0, n);
+        line({m, dir, n, r[0], r[1]});
+      }
 });
 inline constexpr RuleInput kZDirectionMarginIn[] = {{267}, {4098}, {295}, {7}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,

@@ -126,6 +126,24 @@ TEST_F(FenwilRules, StapleMaskReadsBothSizesAndTheStapleBeforeTheUserPaper) {
   RemoveUserPaper(3);
 }
 
+// The Z-fold direction rules for punching and binding margins try the upright pages per sheet (1, 4, 16) of a
+// position before its sideways ones (2, 8, 32); a case past the first group reads the pages per sheet once per
+// row it tries.
+TEST_F(FenwilRules, ZFoldDirectionRowsTryUprightPagesPerSheetFirst) {
+  ASSERT_NE(Open(), nullptr);
+  constexpr Item kZFold{4097, 1};
+  RunRuleReadCounts(*h->object, {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 1}, {4098, 0}, {295, 1}, {7, 1}, kZFold}, 0, 295, 2},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 1}, {4098, 0}, {295, 2}, {7, 1}, kZFold}, 1, 295, 8},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 1}, {4098, 0}, {295, 8}, {7, 2}, kZFold}, 0, 295, 11},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 4}, {4098, 0}, {295, 32}, {7, 2}, kZFold}, 1, 295, 13},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 6}, {4098, 1}, {295, 16}, {7, 2}, kZFold}, 0, 295, 7},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 6}, {4098, 1}, {295, 2}, {7, 2}, kZFold}, 1, 295, 9},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 5}, {4098, 1}, {295, 32}, {7, 1}, kZFold}, 1, 295, 12},
+  });
+  Close();
+}
+
 // The cover-tray helper reads each cover with its tray, pair by pair, up to the first cover on that Tray5 feeds.
 TEST_F(FenwilRules, CoverTrayHelperReadsEachCoverWithItsTray) {
   ASSERT_NE(Open(), nullptr);
