@@ -350,7 +350,7 @@ inline constexpr ConverterSpec AC_PaperType =
     SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kThreeTypeRows}, kPaperTypeNtSecond);
 inline constexpr ConverterSpec kPrintMode9x{"AC_PrintMode", 1078, kItem<1026>, kPrintMode9xRows};
 inline constexpr ConverterSpec kPrintModeNt =
-    SystemSplit({"AC_PrintMode", 1078, kItem<1026>, kPrintModeNtRows}, kItem<1027>);
+    SplitUnless9x({"AC_PrintMode", 1078, kItem<1026>, kPrintModeNtRows}, kItem<1027>);
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintMode9x, Is9xFamilyOwner}, {&kPrintModeNt}};
 inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 inline constexpr ConverterSpec AC_AdjustObjectLightness{"AC_AdjustObjectLightness", 1082, kItem<210>,
@@ -358,14 +358,15 @@ inline constexpr ConverterSpec AC_AdjustObjectLightness{"AC_AdjustObjectLightnes
 inline constexpr ConverterSpec AC_AdjustObjectContrast{"AC_AdjustObjectContrast", 1084, kItem<209>, ConvKind::Number,
                                                        -100, 100};
 inline constexpr ConverterSpec AC_TextSmoothing =
-    SystemSplit({"AC_TextSmoothing", 1095, kItem<106>, kYesNoInvertedRows}, kItemPlus256<106>);
+    SplitUnless9x({"AC_TextSmoothing", 1095, kItem<106>, kYesNoInvertedRows}, kItemPlus256<106>);
 inline constexpr ConverterSpec kRes9x{"AC_Res", 1007, kItem<20>, kResolutions240To600};
 inline constexpr ConverterSpec kResNt{"AC_Res", 1007, kItem<20>, kResolutionsNtRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kRes9x, Is9xFamilyOwner}, {&kResNt}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 inline constexpr ConverterSpec AC_PageSave =
-    SystemSplit({"AC_PageSave", 1057, kItem<120>, kYesNoInvertedRows}, kItemPlus256<120>);
-inline constexpr ConverterSpec AC_TonerSave = SystemSplit({"AC_TonerSave", 1058, kItem<109>, kYesNoRows}, kItemPlus256<109>);
+    SplitUnless9x({"AC_PageSave", 1057, kItem<120>, kYesNoInvertedRows}, kItemPlus256<120>);
+inline constexpr ConverterSpec AC_TonerSave =
+    SplitUnless9x({"AC_TonerSave", 1058, kItem<109>, kYesNoRows}, kItemPlus256<109>);
 inline constexpr ConverterSpec kTTSubstitute9x{"AC_TT_Substitute", 1009, kItem<105>, kTTSubstitute9xRows};
 inline constexpr ConverterSpec kTTSubstituteNt =
     SystemSplit({"AC_TT_Substitute", 1009, kItem<105>, kTTSubstituteNtRows}, kItemPlus256<105>);
@@ -412,12 +413,13 @@ inline constexpr ChoiceSpec AC_RZDithering{"AC_RZDithering", kDitheringChoices};
 inline constexpr ConverterSpec AC_RZIntensifyContrast =
     SystemSplit({"AC_RZIntensifyContrast", 1231, kItem<117>, kYesNoRows}, kItemPlus256<117>);
 inline constexpr ConverterSpec AC_RZLowResPrint =
-    SystemSplit({"AC_RZLowResPrint", 1264, kItem<119>, kYesNoRows}, kItemPlus256<119>);
+    SplitUnless9x({"AC_RZLowResPrint", 1264, kItem<119>, kYesNoRows}, kItemPlus256<119>);
 inline constexpr ConverterSpec AC_RZBrushPattern =
     SystemSplit({"AC_RZBrushPattern", 1233, kItem<102>, kBrushPatternRows}, kItemPlus256<102>);
 inline constexpr ConverterSpec AC_RZGrayDotDensity =
     SystemSplit({"AC_RZGrayDotDensity", 1234, kItem<104>, kGrayDotRows}, kItemPlus256<104>);
-inline constexpr ConverterSpec AC_RZOCRPitch = SystemSplit({"AC_RZOCRPitch", 1235, kItem<107>, kYesNoRows}, kItemPlus256<107>);
+inline constexpr ConverterSpec AC_RZOCRPitch =
+    SplitUnless9x({"AC_RZOCRPitch", 1235, kItem<107>, kYesNoRows}, kItemPlus256<107>);
 inline constexpr ConverterSpec AC_RZPrintFacePosUpper{"AC_RZPrintFacePosUpper", 1241, kItem<142>, ConvKind::Number,
                                                       -32767, 32767};
 inline constexpr ConverterSpec AC_RZPrintFacePosLeft{"AC_RZPrintFacePosLeft", 1242, kItem<143>, ConvKind::Number,

@@ -3,6 +3,7 @@
 
 #include "platform/text/codepage.h"
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -238,6 +239,74 @@ TEST_F(OemRZConverters, FormsPanelAndPrintPosition) {
 }
 
 // Texts are counted in bytes; the panel text refuses double-byte characters and a number for a text item.
+// An object of the class with the given OS flags word.
+template <class C>
+class WithOsCode : public C {
+ public:
+  WithOsCode(LONG modelId, DWORD os) : C(0, "Model", "Driver", kKindOem, 301, modelId, 0x01000000, 0) {
+    this->osCode_ = os;
+  }
+};
+
+// Only bit 0x100 makes the 9x family: with neither bit the pairs take their second item too; with both bits they
+// write the first item alone, as on the 9x family.
+TEST_F(OemRZConverters, PairsFollowThe9xBitAlone) {
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    DWORD first, second;
+    LONG value;
+  };
+  const Case kCases[] = {
+      {"AC_PrintMode", 1078, "Bitmap", 1026, 1027, 4},    {"AC_TextSmoothing", 1095, "No", 106, 362, 1},
+      {"AC_PageSave", 1057, "Yes", 120, 376, 0},          {"AC_TonerSave", 1058, "Yes", 109, 365, 1},
+      {"AC_RZLowResPrint", 1264, "Yes", 119, 375, 1},     {"AC_RZOCRPitch", 1235, "No", 107, 363, 0},
+  };
+  auto run = [&](CDrvQvBase& object, const char* model) {
+    const bool nine = object.osCode() & 0x100;
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(model) + " " + c.converter + (nine ? " both bits" : " neither bit"));
+      CAttrConverter* conv = ConverterNamed(object, c.converter);
+      if (std::string(model) == "RZ1340N" && std::string(c.converter) == "AC_TonerSave") {
+        EXPECT_EQ(conv, nullptr);
+        continue;
+      }
+      ASSERT_NE(conv, nullptr);
+      for (bool withSecond : {true, false}) {
+        CAttrSet set(true);
+        set.Add(c.first, std::make_unique<CAttrIntValue>(-1));
+        if (withSecond) set.Add(c.second, std::make_unique<CAttrIntValue>(-1));
+        const bool takes = nine || withSecond;
+        EXPECT_EQ(conv->Convert(c.keyword, c.word, &set), takes ? 1 : 0) << withSecond;
+        EXPECT_EQ(GetAttrInt(&set, c.first), takes ? c.value : -1) << withSecond;
+        if (withSecond) {
+          EXPECT_EQ(GetAttrInt(&set, c.second), nine ? -1 : c.value);
+        }
+      }
+    }
+    // The 9x words go with the 9x items.
+    CAttrSet set(true);
+    set.Add(1026, std::make_unique<CAttrIntValue>(-1));
+    set.Add(1027, std::make_unique<CAttrIntValue>(-1));
+    EXPECT_EQ(ConverterNamed(object, "AC_PrintMode")->Convert(1078, "Printer", &set), nine ? 1 : 0) << model;
+    EXPECT_EQ(GetAttrInt(&set, 1026), nine ? 2 : -1) << model;
+    EXPECT_EQ(GetAttrInt(&set, 1027), -1) << model;
+  };
+  for (DWORD os : {0u, 0x300u}) {
+    WithOsCode<CQvDvmdRZ1630N> rz1630(4053, os);
+    run(rz1630, "RZ1630N");
+    WithOsCode<CQvDvmdRZ1640N> rz1640(4058, os);
+    run(rz1640, "RZ1640N");
+    WithOsCode<CQvDvmdRZ1170N> rz1170(4061, os);
+    run(rz1170, "RZ1170N");
+    WithOsCode<CQvDvmdRZ1170NTMB> rz1170tmb(4069, os);
+    run(rz1170tmb, "RZ1170NTMB");
+    WithOsCode<CQvDvmdRZ1340N> rz1340(4055, os);
+    run(rz1340, "RZ1340N");
+  }
+}
+
 TEST_F(OemRZConverters, TextsWithinTheirLimits) {
   ASSERT_TRUE(IsDBCSLeadByte(0x82));
   const std::string kana = "\x82\xa0";  // one double-byte character
