@@ -203,7 +203,7 @@ TEST(ConditionFirstChoice, AWordWhoseGateFailsPassesToTheNextStepWhenAsked) {
   }
 }
 
-// A missing value text: by default no value, refused before the targets are looked up; where the spec says so it
+// A missing value text: by default no value, refused before the targets are looked up; with `MissingValueAsEmpty` it
 // compares as the empty text, the targets looked up first, in both kinds of step order, with a set and without.
 constexpr Arg kResetRows[] = {"", 2, 3};
 constexpr ConverterSpec kResetOnTray{"AC_Reset", 1134, kBinTargets, kResetRows, kSideTray};
