@@ -401,6 +401,34 @@ TEST_F(ZorvekColorTest, PresetWritesGoOnPastAFailingWrite) {
   }
 }
 
+// A preset block whose length word is shorter than its own 4 bytes names no preset: nothing is written and
+// nothing past the block is read.
+TEST_F(ZorvekColorTest, PresetKeysWriteNothingForAShortLengthWord) {
+  struct Case {
+    DWORD word;
+    bool written;  // subkey 0 made
+  } cases[] = {{0, false}, {1, false}, {3, false}, {4, false}, {4 + 322, true}};
+  DdmDataLocation l;
+  l.number = 6;
+  ASSERT_EQ(RZ4020LocationCallback("P", nullptr, nullptr, 0, &l), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    RegDeleteKeyA(HKEY_CURRENT_USER, (PresetKey(kRZ4020) + "\\0").c_str());
+    DdmDataBlock b;
+    b.size = 4 + 322;
+    b.buffer.assign(b.size, 0);
+    ddm::layouts::Put32(b.buffer.data(), c.word);
+    plat::testing::CountStoreWrites();
+    EXPECT_EQ(AccessPresetKeys(2, &l, &b), 1);
+    EXPECT_EQ(plat::testing::StoreWritesCounted() > 0, c.written);
+    HKEY key = nullptr;
+    const bool made = RegOpenKeyExA(HKEY_CURRENT_USER, (PresetKey(kRZ4020) + "\\0").c_str(), 0, KEY_READ, &key) ==
+                      ERROR_SUCCESS;
+    if (made) RegCloseKey(key);
+    EXPECT_EQ(made, c.written);
+  }
+}
+
 // The block callbacks on well-formed and truncated blocks.
 TEST(ZorvekColorRecords, BlockCallbacksOnWholeAndShortBlocks) {
   struct Case {

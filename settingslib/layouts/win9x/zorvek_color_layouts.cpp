@@ -419,7 +419,9 @@ int PresetKeys(int operation, DdmDataLocation* l, DdmDataBlock* b) {
     return 1;
   }
   if (length <= 4) return 1;
-  const size_t n = (std::min<size_t>(Get32(b->buffer.data()), length) - 4) / kPresetKeyRecord;
+  // The length word counts itself: one shorter than 4 names no preset.
+  const size_t word = std::min<size_t>(Get32(b->buffer.data()), length);
+  const size_t n = word < 4 ? 0 : (word - 4) / kPresetKeyRecord;
   // A preset that fails is passed over; the save answers success only when every write was made.
   bool ok = true;
   for (size_t i = 0; i < n; ++i) {
