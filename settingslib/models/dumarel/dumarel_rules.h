@@ -495,9 +495,10 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
 inline constexpr Arg kDestinationCols[] = {0, 1, 2, 14, 13};
 template <LONG Tray>
 constexpr auto OutputTypeRows() {
-  std::array<Arg, 8 * (std::size(kTypeOrder) + 1)> rows{};
-  size_t at = 0;
   constexpr LONG kOrder[] = {0, 11, 13, 14, 15, 16, 17, 1, 2, 3, 22, 12, 9};
+  // Two items and five destinations a row; the row of no condition last.
+  std::array<Arg, 7 * (std::size(kOrder) + 1)> rows{};
+  size_t at = 0;
   for (LONG v : kOrder) {
     const bool limited = v == 3 || v == 9;
     const Arg line[] = {Tray, v, A, limited ? P : A, A, limited ? P : A, A};
@@ -505,6 +506,7 @@ constexpr auto OutputTypeRows() {
   }
   const Arg last[] = {X, X, A, A, A, A, A};
   for (Arg a : last) rows[at++] = a;
+  if (at != rows.size()) throw "destination rows do not fill the table";
   return rows;
 }
 inline constexpr RuleInput kOutputApsTypeIn[] = {{265}, {4102}, {444}};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/models/tests/rule_answers.h"
@@ -547,6 +548,26 @@ TEST_F(DumarelTrayFlagsNoted, OhpRuleAsksTheUserPapersBeforeTheSwitch) {
     ASSERT_GE(reads.size(), 5u) << on;
     EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 5), (std::vector<DWORD>{262, 8, 389, 0, 481})) << on;
     EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{0}), 1) << on;
+  }
+  Close();
+}
+
+// The destination rules try their thirteen paper-type rows, then the row of no condition, each once per
+// destination, and nothing after it: a destination outside the five is refused once those are tried.
+TEST_F(DumarelRules, DestinationRulesEndWithTheirRowOfNoCondition) {
+  ASSERT_NE(Open(), nullptr);
+  for (const auto& [rule, tray, type] :
+       {std::tuple<const char*, LONG, DWORD>{"CSR_OUTPUTtoPAPERTYPE", 7, 4102}, {"CSR_OUTPUTtoPAPERTYPES", 4, 388}}) {
+    CConstraintRule* r = RuleNamed(*h->object, rule);
+    ASSERT_NE(r, nullptr) << rule;
+    const std::vector<ReadTally> tallies = {{"tray", {265}}, {"type", {type}}, {"destination", {444}}};
+    RunCallReads([&](CAttrSet* set) { return r->Check(set); }, tallies, {
+        {std::string(rule) + " other tray, no such destination", {{{265, 1}, {type, 0}, {444, 3}}, 0, {66, 1, 6}}},
+        {std::string(rule) + " tray 0, no such destination", {{{265, 0}, {type, 0}, {444, 3}}, 0, {66, 1, 6}}},
+        {std::string(rule) + " OHP, no such destination", {{{265, tray}, {type, 3}, {444, 3}}, 0, {66, 66, 11}}},
+        {std::string(rule) + " OHP to the output tray", {{{265, tray}, {type, 3}, {444, 14}}, 0, {50, 50, 5}}},
+        {std::string(rule) + " other tray to the output tray", {{{265, 1}, {type, 3}, {444, 14}}, 1, {66, 1, 5}}},
+    });
   }
   Close();
 }
