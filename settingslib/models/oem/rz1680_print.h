@@ -74,7 +74,7 @@ inline constexpr ConverterChoice kOutPaperChoices[] = {{&kOutPaper9x, Is9xFamily
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
 
 inline constexpr ConverterSpec AC_Scale =
-    SystemSplit({"AC_Scale", 1063, kItem<135>, ConvKind::Number, 25, 400}, kItem<187>);
+    SplitUnless9x({"AC_Scale", 1063, kItem<135>, ConvKind::Number, 25, 400}, kItem<187>);
 // Both items on both families, counted from 0.
 inline constexpr DWORD kNupOrderT[] = {140, 191};
 inline constexpr Arg kNupOrderRows[] = {
@@ -112,7 +112,7 @@ inline constexpr Arg kSourceRows[] = {
     "Hopper4", 256,
 };
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kHoppersInstalled}, kSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kHoppersInstalled}, kSourceNtSecond);
 inline constexpr Arg kTrayRows[] = {
     "Hopper1", 1,
     "MSI",     4,
@@ -136,20 +136,20 @@ inline constexpr Arg kOtherPageRows[] = {
     "Hopper4", 256, 256,
 };
 inline constexpr ConverterSpec AC_FaceCoverTray =
-    SystemSplit({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kHoppersInstalled}, kItem<284>);
+    SplitUnless9x({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kHoppersInstalled}, kItem<284>);
 inline constexpr ConverterSpec AC_RZFirstPageFeed =
-    SystemSplit({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kHoppersInstalled}, kItem<282>);
+    SplitUnless9x({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kHoppersInstalled}, kItem<282>);
 inline constexpr ConverterSpec AC_RZSecondPageFeed =
-    SystemSplit({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kHoppersInstalled}, kItem<283>);
+    SplitUnless9x({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kHoppersInstalled}, kItem<283>);
 // The other pages' tray is the paper source as well.
 inline constexpr DWORD kOtherPageT[] = {224, 13};
 inline constexpr DWORD kOtherPageNtSecond[] = {192, 178};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kOtherPageT, kOtherPageRows, {}, kHoppersInstalled}, kOtherPageNtSecond);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kOtherPageT, kOtherPageRows, {}, kHoppersInstalled}, kOtherPageNtSecond);
 inline constexpr ConverterSpec AC_ReverceCoverTray =
-    SystemSplit({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kHoppersInstalled}, kItem<285>);
+    SplitUnless9x({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kHoppersInstalled}, kItem<285>);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin =
-    SystemSplit({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kHoppersInstalled}, kItem<286>);
+    SplitUnless9x({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kHoppersInstalled}, kItem<286>);
 
 // Paper types (420) and the paper type of automatic selection (136, which the inherited converter wrote).
 inline constexpr Arg kPaperTypeRows[] = {
@@ -176,7 +176,7 @@ inline constexpr Arg kPaperTypeRows[] = {
     "OHP",                 20,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kItem<420>, kPaperTypeRows}, kItem<281>);
+    SplitUnless9x({"AC_PaperType", 1074, kItem<420>, kPaperTypeRows}, kItem<281>);
 inline constexpr Arg kPaperTypeForApsRows[] = {
     "Normal",      0,
     "Recycle",     1,
@@ -187,7 +187,7 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "OHP",         6,
 };
 inline constexpr ConverterSpec AC_PaperTypeForAPS =
-    SystemSplit({"AC_PaperTypeForAPS", 1182, kPaperTypeT, kPaperTypeForApsRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperTypeForAPS", 1182, kPaperTypeT, kPaperTypeForApsRows}, kPaperTypeNtSecond);
 
 // The page-unit and OHP-insert switches with their second items (the NT family's in the middle).
 inline constexpr Arg kYesNoTwo[] = {

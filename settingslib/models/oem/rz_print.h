@@ -159,10 +159,10 @@ inline constexpr auto kOutPaperShort9xRows = words::Rows(kOutPaperShortSizes, kO
 inline constexpr auto kOutPaperShortNtRows = words::Rows(kOutPaperSame, kOutPaperShortSizes);
 inline constexpr ConverterSpec kOutPaperFull9x{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperFull9xRows};
 inline constexpr ConverterSpec kOutPaperFullNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperFullNtRows}, kOutPaperNtSecond);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperFullNtRows}, kOutPaperNtSecond);
 inline constexpr ConverterSpec kOutPaperShort9x{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperShort9xRows};
 inline constexpr ConverterSpec kOutPaperShortNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperShortNtRows}, kOutPaperNtSecond);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperShortNtRows}, kOutPaperNtSecond);
 inline constexpr ConverterChoice kOutPaperFullChoices[] = {{&kOutPaperFull9x, Is9xFamilyOwner}, {&kOutPaperFullNt}};
 inline constexpr ConverterChoice kOutPaperShortChoices[] = {{&kOutPaperShort9x, Is9xFamilyOwner},
                                                             {&kOutPaperShortNt}};
@@ -333,21 +333,21 @@ inline constexpr DWORD kItemPlus256[] = {Id + 256};
 namespace rz1630 {
 
 inline constexpr ConverterSpec AC_Scale =
-    SystemSplit({"AC_Scale", 1063, kItem<135>, ConvKind::Number, 10, 400}, kItem<187>);
+    SplitUnless9x({"AC_Scale", 1063, kItem<135>, ConvKind::Number, 10, 400}, kItem<187>);
 inline constexpr ConverterSpec AC_Orientation{"AC_Orientation", 1061, kItem<7>, kOrientationRows};
 inline constexpr ConverterSpec AC_NupOrientation =
-    SystemSplit({"AC_NupOrientation", 1066, kItem<140>, kNupOrderRows}, kItem<191>);
-inline constexpr ConverterSpec AC_Nup = SystemSplit({"AC_Nup", 1003, kItem<138>, kNupRows}, kItem<189>);
+    SplitUnless9x({"AC_NupOrientation", 1066, kItem<140>, kNupOrderRows}, kItem<191>);
+inline constexpr ConverterSpec AC_Nup = SplitUnless9x({"AC_Nup", 1003, kItem<138>, kNupRows}, kItem<189>);
 inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kItem<16>, kDuplexRows};
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSource1630Rows}, kSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kSourceT, kSource1630Rows}, kSourceNtSecond);
 inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kItem<12>, ConvKind::Number, 1, 99};
 inline constexpr ConverterSpec AC_DepartmentSort =
-    SystemSplit({"AC_DepartmentSort", 1073, kItem<94>, kYesNoRows}, kItemPlus256<94>);
+    SplitUnless9x({"AC_DepartmentSort", 1073, kItem<94>, kYesNoRows}, kItemPlus256<94>);
 inline constexpr ConverterSpec AC_OffsetCatch =
-    SystemSplit({"AC_OffsetCatch", 1055, kItem<95>, kYesNoRows}, kItemPlus256<95>);
+    SplitUnless9x({"AC_OffsetCatch", 1055, kItem<95>, kYesNoRows}, kItemPlus256<95>);
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kThreeTypeRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperType", 1074, kPaperTypeT, kThreeTypeRows}, kPaperTypeNtSecond);
 inline constexpr ConverterSpec kPrintMode9x{"AC_PrintMode", 1078, kItem<1026>, kPrintMode9xRows};
 inline constexpr ConverterSpec kPrintModeNt =
     SplitUnless9x({"AC_PrintMode", 1078, kItem<1026>, kPrintModeNtRows}, kItem<1027>);
@@ -369,26 +369,26 @@ inline constexpr ConverterSpec AC_TonerSave =
     SplitUnless9x({"AC_TonerSave", 1058, kItem<109>, kYesNoRows}, kItemPlus256<109>);
 inline constexpr ConverterSpec kTTSubstitute9x{"AC_TT_Substitute", 1009, kItem<105>, kTTSubstitute9xRows};
 inline constexpr ConverterSpec kTTSubstituteNt =
-    SystemSplit({"AC_TT_Substitute", 1009, kItem<105>, kTTSubstituteNtRows}, kItemPlus256<105>);
+    SplitUnless9x({"AC_TT_Substitute", 1009, kItem<105>, kTTSubstituteNtRows}, kItemPlus256<105>);
 inline constexpr ConverterChoice kTTSubstituteChoices[] = {{&kTTSubstitute9x, Is9xFamilyOwner}, {&kTTSubstituteNt}};
 inline constexpr ChoiceSpec AC_TT_Substitute{"AC_TT_Substitute", kTTSubstituteChoices};
 inline constexpr ConverterSpec AC_FormPath{"AC_FormPath", 1013, kItem<84>, ConvKind::Text, 0, 127};
 inline constexpr ConverterSpec AC_FormName =
-    SystemSplit({"AC_FormName", 1012, kItem<85>, ConvKind::Text, 0, 13}, kItem<175>);
+    SplitUnless9x({"AC_FormName", 1012, kItem<85>, ConvKind::Text, 0, 13}, kItem<175>);
 inline constexpr DWORD kFormMake9xT[] = {80, 262};
 inline constexpr DWORD kFormMakeNtT[] = {80, 336};
 inline constexpr ConverterSpec kFormMake9x{"AC_FormMake", 1064, kFormMake9xT, kFormMakeRows};
 inline constexpr ConverterSpec kFormMakeNt{"AC_FormMake", 1064, kFormMakeNtT, kFormMakeRows};
 inline constexpr ConverterChoice kFormMakeChoices[] = {{&kFormMake9x, Is9xFamilyOwner}, {&kFormMakeNt}};
 inline constexpr ChoiceSpec AC_FormMake{"AC_FormMake", kFormMakeChoices};
-inline constexpr ConverterSpec AC_Zoom = SystemSplit({"AC_Zoom", 1175, kItem<93>, kYesNoRows}, kItemPlus256<93>);
+inline constexpr ConverterSpec AC_Zoom = SplitUnless9x({"AC_Zoom", 1175, kItem<93>, kYesNoRows}, kItemPlus256<93>);
 inline constexpr ConverterSpec AC_NupFrame =
-    SystemSplit({"AC_NupFrame", 1199, kItem<139>, kNupFrameRows}, kItem<190>);
+    SplitUnless9x({"AC_NupFrame", 1199, kItem<139>, kNupFrameRows}, kItem<190>);
 inline constexpr ConverterSpec AC_RZNupPageNumber =
-    SystemSplit({"AC_RZNupPageNumber", 1200, kItem<101>, kYesNoRows}, kItemPlus256<101>);
+    SplitUnless9x({"AC_RZNupPageNumber", 1200, kItem<101>, kYesNoRows}, kItemPlus256<101>);
 inline constexpr ConverterSpec AC_RZDuplexStartPage =
-    SystemSplit({"AC_RZDuplexStartPage", 1203, kItem<100>, kStartPageRows}, kItemPlus256<100>);
-inline constexpr ConverterSpec AC_RZLayout = SystemSplit({"AC_RZLayout", 1208, kItem<92>, kYesNoRows}, kItemPlus256<92>);
+    SplitUnless9x({"AC_RZDuplexStartPage", 1203, kItem<100>, kStartPageRows}, kItemPlus256<100>);
+inline constexpr ConverterSpec AC_RZLayout = SplitUnless9x({"AC_RZLayout", 1208, kItem<92>, kYesNoRows}, kItemPlus256<92>);
 inline constexpr ConverterSpec AC_RZDarkColor{"AC_RZDarkColor", 1219, kItem<202>, kYesNoRows};
 inline constexpr ConverterSpec AC_RZColorReverse{"AC_RZColorReverse", 1220, kItem<201>, kYesNoRows};
 inline constexpr ConverterSpec AC_RZRedGamma{"AC_RZRedGamma", 1221, kItem<204>, ConvKind::Number, 100, 65500};
@@ -397,7 +397,7 @@ inline constexpr ConverterSpec AC_RZBlueGamma{"AC_RZBlueGamma", 1223, kItem<206>
 inline constexpr ConverterSpec AC_RZBlackMixer{"AC_RZBlackMixer", 1224, kItem<207>, ConvKind::Number, 0, 4000};
 inline constexpr ConverterSpec AC_RZWhiteMixer{"AC_RZWhiteMixer", 1225, kItem<208>, ConvKind::Number, 6000, 10000};
 inline constexpr ConverterSpec AC_RZSharpEdge =
-    SystemSplit({"AC_RZSharpEdge", 1226, kItem<108>, kYesNoRows}, kItemPlus256<108>);
+    SplitUnless9x({"AC_RZSharpEdge", 1226, kItem<108>, kYesNoRows}, kItemPlus256<108>);
 inline constexpr ConverterSpec AC_RZChroma{"AC_RZChroma", 1227, kItem<141>, kChromaFiveRows};
 // The 9x-only converters: nothing is accepted on the NT family.
 inline constexpr ConverterSpec kChromaValue{"AC_RZChromaValue", 1228, kItem<198>, ConvKind::Number, 0, 200};
@@ -411,13 +411,13 @@ inline constexpr ConverterSpec kDithering{"AC_RZDithering", 1230, kItem<25>, kDi
 inline constexpr ConverterChoice kDitheringChoices[] = {{&kDithering, Is9xFamilyOwner}};
 inline constexpr ChoiceSpec AC_RZDithering{"AC_RZDithering", kDitheringChoices};
 inline constexpr ConverterSpec AC_RZIntensifyContrast =
-    SystemSplit({"AC_RZIntensifyContrast", 1231, kItem<117>, kYesNoRows}, kItemPlus256<117>);
+    SplitUnless9x({"AC_RZIntensifyContrast", 1231, kItem<117>, kYesNoRows}, kItemPlus256<117>);
 inline constexpr ConverterSpec AC_RZLowResPrint =
     SplitUnless9x({"AC_RZLowResPrint", 1264, kItem<119>, kYesNoRows}, kItemPlus256<119>);
 inline constexpr ConverterSpec AC_RZBrushPattern =
-    SystemSplit({"AC_RZBrushPattern", 1233, kItem<102>, kBrushPatternRows}, kItemPlus256<102>);
+    SplitUnless9x({"AC_RZBrushPattern", 1233, kItem<102>, kBrushPatternRows}, kItemPlus256<102>);
 inline constexpr ConverterSpec AC_RZGrayDotDensity =
-    SystemSplit({"AC_RZGrayDotDensity", 1234, kItem<104>, kGrayDotRows}, kItemPlus256<104>);
+    SplitUnless9x({"AC_RZGrayDotDensity", 1234, kItem<104>, kGrayDotRows}, kItemPlus256<104>);
 inline constexpr ConverterSpec AC_RZOCRPitch =
     SplitUnless9x({"AC_RZOCRPitch", 1235, kItem<107>, kYesNoRows}, kItemPlus256<107>);
 inline constexpr ConverterSpec AC_RZPrintFacePosUpper{"AC_RZPrintFacePosUpper", 1241, kItem<142>, ConvKind::Number,
@@ -429,12 +429,12 @@ inline constexpr ConverterSpec AC_RZPrintReservePosUpper{"AC_RZPrintReservePosUp
 inline constexpr ConverterSpec AC_RZPrintReservePosLeft{"AC_RZPrintReservePosLeft", 1244, kItem<145>, ConvKind::Number,
                                                         -32767, 32767};
 inline constexpr ConverterSpec AC_RZPanelDisplay =
-    SystemSplit({"AC_RZPanelDisplay", 1245, kItem<1024>, kPanelDisplayRows}, kItem<1025>);
+    SplitUnless9x({"AC_RZPanelDisplay", 1245, kItem<1024>, kPanelDisplayRows}, kItem<1025>);
 inline constexpr ConverterSpec AC_RZPanelString{"AC_RZPanelString", 1246, kItem<151>, ConvKind::Text, 0, 16};
 inline constexpr ConverterSpec AC_RZPaperSizeErrDetect =
-    SystemSplit({"AC_RZPaperSizeErrDetect", 1247, kItem<98>, kYesNoRows}, kItemPlus256<98>);
+    SplitUnless9x({"AC_RZPaperSizeErrDetect", 1247, kItem<98>, kYesNoRows}, kItemPlus256<98>);
 inline constexpr ConverterSpec AC_RZDrawFormDataFirst =
-    SystemSplit({"AC_RZDrawFormDataFirst", 1249, kItem<83>, kYesNoRows}, kItemPlus256<83>);
+    SplitUnless9x({"AC_RZDrawFormDataFirst", 1249, kItem<83>, kYesNoRows}, kItemPlus256<83>);
 
 }  // namespace rz1630
 
@@ -444,7 +444,7 @@ namespace rz1640 {
 
 inline constexpr ConverterSpec AC_EnvelopeRotate{"AC_EnvelopeRotate", 1107, kItem<215>, kYesNoRows};
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1640Rows}, kFeedSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1640Rows}, kFeedSourceNtSecond);
 inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kItem<12>, ConvKind::Number, 1, 999};
 inline constexpr ConverterSpec AC_OHPInsertSeetType{"AC_OHPInsertSeetType", 1113, kItem<219>, kSeetTypeRows};
 inline constexpr ConverterSpec AC_OHPInsertSheetType{"AC_OHPInsertSheetType", 1263, kItem<219>, kSheetTypeRows};
@@ -462,9 +462,9 @@ inline constexpr auto kSixTraysAndSame = words::Rows(kSixTrayRows, kSameTrayRows
 inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kSixTraysAndSame};
 inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kSixTraysAndSame};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kSixTrayRows}, kItem<192>);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kItem<224>, kSixTrayRows}, kItem<192>);
 inline constexpr ConverterSpec AC_RZOHPSheetBin =
-    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kSixTrayRows}, kItem<193>);
+    SplitUnless9x({"AC_RZOHPSheetBin", 1213, kItem<217>, kSixTrayRows}, kItem<193>);
 
 }  // namespace rz1640
 
@@ -485,16 +485,16 @@ inline constexpr WordGate kTwoSidedNeedsUnit[] = {{"LongEdge", "ShortEdge", Conv
 inline constexpr ConverterSpec AC_Duplex = AskingConditions(
     {"AC_Duplex", 1004, kItem<16>, kDuplexRows, {}, kTwoSidedNeedsUnit}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows};
 inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows};
 inline constexpr ConverterSpec AC_ReverceCoverTray{"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows};
 inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kTraysAndSame};
 inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kTraysAndSame};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
 inline constexpr ConverterSpec AC_RZOHPSheetBin =
-    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
+    SplitUnless9x({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
 
 }  // namespace rz1610
 
@@ -502,12 +502,12 @@ inline constexpr ConverterSpec AC_RZOHPSheetBin =
 
 namespace rz1170 {
 
-inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
+inline constexpr ConverterSpec AC_OutBin = SplitUnless9x({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1170Rows}, kFeedSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1170Rows}, kFeedSourceNtSecond);
 inline constexpr RefusedSpec AC_OffsetCatch{"AC_OffsetCatch", 1055};
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kFiveTypeRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperType", 1074, kPaperTypeT, kFiveTypeRows}, kPaperTypeNtSecond);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kThreeTrayRows};
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kItem<20>, kTwoResolutionRows};
 inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kThreeTrayRows};
@@ -516,9 +516,9 @@ inline constexpr auto kThreeTraysAndSame = words::Rows(kThreeTrayRows, kSameTray
 inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kThreeTraysAndSame};
 inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kThreeTraysAndSame};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kThreeTrayRows}, kItem<192>);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kItem<224>, kThreeTrayRows}, kItem<192>);
 inline constexpr ConverterSpec AC_RZOHPSheetBin =
-    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kThreeTrayRows}, kItem<193>);
+    SplitUnless9x({"AC_RZOHPSheetBin", 1213, kItem<217>, kThreeTrayRows}, kItem<193>);
 inline constexpr ConverterSpec AC_RZChroma{"AC_RZChroma", 1227, kItem<141>, kChromaThreeRows};
 inline constexpr ConverterSpec kIntensifyContrast9x{"AC_RZIntensifyContrast", 1231, kItem<117>, kYesNoRows};
 inline constexpr ConverterChoice kIntensifyContrastChoices[] = {{&kIntensifyContrast9x, Is9xFamilyOwner}};
@@ -533,9 +533,9 @@ inline constexpr RefusedSpec AC_RZPaperSizeErrDetect{"AC_RZPaperSizeErrDetect", 
 namespace rz1340 {
 
 inline constexpr ConverterSpec AC_FitToOutPaper =
-    SystemSplit({"AC_FitToOutPaper", 1003, kItem<138>, kNupRows}, kItem<189>);
+    SplitUnless9x({"AC_FitToOutPaper", 1003, kItem<138>, kNupRows}, kItem<189>);
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1340Rows}, kFeedSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kFeedSourceT, kFeedSource1340Rows}, kFeedSourceNtSecond);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kFourTrayRows};
 inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kFourTrayRows};
 inline constexpr ConverterSpec AC_ReverceCoverTray{"AC_ReverceCoverTray", 1139, kItem<227>, kFourTrayRows};
@@ -543,9 +543,9 @@ inline constexpr auto kFourTraysAndSame = words::Rows(kFourTrayRows, kSameTrayRo
 inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kFourTraysAndSame};
 inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kFourTraysAndSame};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kFourTrayRows}, kItem<192>);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kItem<224>, kFourTrayRows}, kItem<192>);
 inline constexpr ConverterSpec AC_RZOHPSheetBin =
-    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kFourTrayRows}, kItem<193>);
+    SplitUnless9x({"AC_RZOHPSheetBin", 1213, kItem<217>, kFourTrayRows}, kItem<193>);
 
 }  // namespace rz1340
 
@@ -560,16 +560,16 @@ inline constexpr auto kTrayRows = TrayRows(kTrays);
 inline constexpr auto kTraysAndSame = words::Rows(kTrayRows, kSameTrayRows);
 inline constexpr auto kFeedSourceRows = FeedModeSourceRows(kSourceTrays);
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows};
 inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows};
 inline constexpr ConverterSpec AC_ReverceCoverTray{"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows};
 inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kTraysAndSame};
 inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kTraysAndSame};
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
+    SplitUnless9x({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
 inline constexpr ConverterSpec AC_RZOHPSheetBin =
-    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
+    SplitUnless9x({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
 // "1200" after the others; "200" on the NT family only.
 inline constexpr Arg kResolution1200[] = {"1200", 1200};
 inline constexpr auto kRes9xRows = words::Rows(kResolutions240To600, kResolution1200);
@@ -590,12 +590,12 @@ inline constexpr Arg kOutBinRows[] = {
     "Stacker",             1,
     "HighCapacityStacker", 2,
 };
-inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
+inline constexpr ConverterSpec AC_OutBin = SplitUnless9x({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
 // One item (and its second); no feed modes and no "MP".
 inline constexpr Tray kSourceTrays[] = {{"Auto", 7}, {"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MSI", 4}};
 inline constexpr auto kSourceRows = TrayRows(kSourceTrays);
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows}, kSourceNtSecond);
+    SplitUnless9x({"AC_PaperSource", 1000, kSourceT, kSourceRows}, kSourceNtSecond);
 
 }  // namespace rz2070
 
@@ -615,7 +615,7 @@ inline constexpr auto kOutPaper9xRows = words::Rows(kOutPaperFull9xRows, kLongPa
 inline constexpr auto kOutPaperNtRows = words::Rows(kOutPaperFullNtRows, kLongPaper);
 inline constexpr ConverterSpec kOutPaper9x{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaper9xRows};
 inline constexpr ConverterSpec kOutPaperNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperNtRows}, kOutPaperNtSecond);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperNtRows}, kOutPaperNtSecond);
 inline constexpr ConverterChoice kOutPaperChoices[] = {{&kOutPaper9x, Is9xFamilyOwner}, {&kOutPaperNt}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
 inline constexpr Arg kOutBinRows[] = {
@@ -624,7 +624,7 @@ inline constexpr Arg kOutBinRows[] = {
     "OffsetCatchTray", 2,
     "FaceUp",          3,
 };
-inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
+inline constexpr ConverterSpec AC_OutBin = SplitUnless9x({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
 inline constexpr Arg kPaperTypeRows[] = {
     "Normal", 0,
     "Thick",  1,
@@ -632,7 +632,7 @@ inline constexpr Arg kPaperTypeRows[] = {
     "OHP",    3,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows}, kPaperTypeNtSecond);
 
 }  // namespace rz1910
 

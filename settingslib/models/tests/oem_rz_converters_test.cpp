@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/codepage.h"
+#include "platform/win/module.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -385,3 +392,157 @@ TEST_F(OemRZConverters, SetDefaultResetsTheJobSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every class of the brand, built bare with the given OS flags word.
+template <class C>
+std::unique_ptr<CDrvQvBase> Bare(LONG modelId, DWORD os) {
+  return std::make_unique<WithOsCode<C>>(modelId, os);
+}
+struct BareClass {
+  const char* name;
+  std::unique_ptr<CDrvQvBase> (*make)(LONG, DWORD);
+  LONG modelId;
+};
+const BareClass kEveryRZClass[] = {
+    {"RZ1630N", Bare<CQvDvmdRZ1630N>, 4053},       {"RZ1640N", Bare<CQvDvmdRZ1640N>, 4058},
+    {"RZ1610N", Bare<CQvDvmdRZ1610N>, 4062},       {"RZ1680CWRSL", Bare<CQvDvmdRZ1680CWRSL>, 4075},
+    {"RZ1910N", Bare<CQvDvmdRZ1910N>, 4059},       {"RZ1420N", Bare<CQvDvmdRZ1420N>, 4054},
+    {"RZ1910NTMB", Bare<CQvDvmdRZ1910NTMB>, 4068}, {"RZ2070N", Bare<CQvDvmdRZ2070N>, 4052},
+    {"RZ1170N", Bare<CQvDvmdRZ1170N>, 4061},       {"RZ2790N", Bare<CQvDvmdRZ2790N>, 4085},
+    {"RZ1170NTMB", Bare<CQvDvmdRZ1170NTMB>, 4069}, {"RZ1340N", Bare<CQvDvmdRZ1340N>, 4055},
+    {"RZ2380", Bare<CQvDvmdRZ2380>, 4056},         {"RZ2410", Bare<CQvDvmdRZ2410>, 4082},
+    {"RZ2460WRSL", Bare<CQvDvmdRZ2460WRSL>, 4104}, {"RZ3150", Bare<CQvDvmdRZ3150>, 4057},
+    {"RZ3710NWRSL", Bare<CQvDvmdRZ3710NWRSL>, 4091}, {"RZ3640NWRSL", Bare<CQvDvmdRZ3640NWRSL>, 4090},
+    {"RZ3640WRSL", Bare<CQvDvmdRZ3640WRSL>, 4089}, {"RZ3740WRSL", Bare<CQvDvmdRZ3740WRSL>, 4079},
+    {"RZ3740WRSLVariant1", Bare<CQvDvmdRZ3740WRSLVariant1>, 4078},
+    {"RZ3620WRSL", Bare<CQvDvmdRZ3620WRSL>, 4076}, {"RZ3620WRSLVariant1", Bare<CQvDvmdRZ3620WRSLVariant1>, 4077},
+    {"RZ4020C", Bare<CQvDvmdRZ4020C>, 4060},       {"RZ4190C", Bare<CQvDvmdRZ4190C>, 4051},
+};
+
+std::string LibraryString(UINT id) {
+  char buf[512] = {};
+  return LoadStringA(GetModuleInstance(), id, buf, sizeof buf) > 0 ? std::string(buf) : std::string();
+}
+
+// A set holding every item up to 1100, integers or texts, each at a known start value.
+class EveryItem {
+ public:
+  explicit EveryItem(bool texts) : texts_(texts) {
+    for (DWORD id = 1; id <= 1100; ++id) {
+      if (texts) {
+        set_.Add(id, std::make_unique<CAttrStringValue>(""));
+      } else {
+        set_.Add(id, std::make_unique<CAttrIntValue>(-1));
+      }
+    }
+  }
+  CAttrSet* get() { return &set_; }
+  // The items that no longer hold their start value, as "id=value", and each put back.
+  std::string TakeChanges() {
+    std::string out;
+    for (AttrPair& p : set_) {
+      if (texts_) {
+        if (p.value->GetSize() == 0 && p.value->GetType() == kAttrString) continue;
+        auto* v = static_cast<CAttrStringValue*>(p.value);
+        out += std::to_string(p.id) + "=" + v->text() + " ";
+        v->Assign(CAttrStringValue(""));
+      } else {
+        if (*static_cast<const LONG*>(p.value->GetData()) == -1 && p.value->GetType() == kAttrInt) continue;
+        auto* v = static_cast<CAttrIntValue*>(p.value);
+        out += std::to_string(p.id) + "=" + std::to_string(v->GetValue()) + " ";
+        v->SetValue(-1);
+        v->SetType(kAttrInt);
+      }
+    }
+    return out;
+  }
+
+ private:
+  bool texts_;
+  CAttrSet set_{true};
+};
+
+// Where the brand's converters test the NT bit (0x200) rather than the 9x bit.
+bool TestsTheNtBit(std::string_view model, std::string_view converter) {
+  if (converter == "AC_SPL_SetDefault") return true;  // reset defaults follow the NT bit
+  if (converter == "AC_RZSharpEdge") return model == "RZ2380" || model == "RZ3150";
+  return converter == "AC_RZEMFSpool" && (model == "RZ4020C" || model == "RZ4190C");
+}
+
+}  // namespace
+
+// Only bit 0x100 makes a converter take its 9x side: an object with neither family bit converts every word as an
+// NT object does, and one with both bits as a 9x object, but where a converter tests the NT bit.
+TEST(OemRZEveryConverter, NeitherBitIsTheNtSideAndBothBitsThe9xSide) {
+  std::map<std::string, LONG> keywords;  // by name, without regard to case
+  auto lower = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  for (UINT id = 1000; id <= 1483; ++id)
+    if (std::string k = LibraryString(id); !k.empty()) keywords.emplace(lower(k), id);
+  const std::map<std::string, std::string> kOtherKeywords = {
+      {"ac_nup", "fittooutpaper"}, {"ac_outpapersize", "outpaper"}, {"ac_tt_substitute", "tt-substitute"},
+      {"ac_spl_setdefault", "setdefault"}};
+  // Converters whose keyword is not their name.
+  const std::map<std::string, LONG> kKeywordIds = {
+      {"ac_adjusteachobject", 1369}, {"ac_barmode", 1399}, {"ac_r180rotate", 1400}, {"ac_rzprintreserveposleft", 1244},
+      {"ac_rzprintreserveposupper", 1243}, {"ac_zoommethod", 1267}, {"rzpageunit", 1391}};
+  std::vector<std::string> words = {"0", "1", "2", "10", "25", "100", "150", "200", "300", "400", "600", "-1", "abc"};
+  for (auto [from, to] : {std::pair<UINT, UINT>{1280, 1336}, std::pair<UINT, UINT>{2000, 3072}})
+    for (UINT id = from; id <= to; ++id)
+      if (std::string w = LibraryString(id); !w.empty()) words.push_back(w);
+  std::sort(words.begin(), words.end(), [&](const std::string& x, const std::string& y) { return lower(x) < lower(y); });
+  words.erase(std::unique(words.begin(), words.end(), [&](const std::string& x, const std::string& y) { return lower(x) == lower(y); }),
+              words.end());
+
+  size_t accepted = 0, unknown = 0;
+  std::map<std::string, std::string> differing;  // the first word that differs, by class and converter
+  for (const BareClass& cls : kEveryRZClass) {
+    for (auto [os, like] : {std::pair<DWORD, DWORD>{0u, 0x200u}, std::pair<DWORD, DWORD>{0x300u, 0x100u}}) {
+      std::unique_ptr<CDrvQvBase> a = cls.make(cls.modelId, os), b = cls.make(cls.modelId, like);
+      ASSERT_EQ(a->converters.size(), b->converters.size()) << cls.name;
+      EveryItem ints(false), ints2(false), textsA(true), texts2(true);
+      for (size_t i = 0; i < a->converters.size(); ++i) {
+        CAttrConverter* ca = a->converters[i];
+        CAttrConverter* cb = b->converters[i];
+        const std::string name = lower(ca->name());
+        auto other = kOtherKeywords.find(name);
+        auto k = keywords.find(other != kOtherKeywords.end() ? other->second : name.substr(3));
+        if (auto id = kKeywordIds.find(name); id != kKeywordIds.end()) k = keywords.find(lower(LibraryString(id->second)));
+        if (k == keywords.end()) {
+          ++unknown;
+          ADD_FAILURE() << cls.name << " " << ca->name() << ": no keyword";
+          continue;
+        }
+        if (TestsTheNtBit(cls.name, ca->name())) continue;
+        // A range or text converter takes any letters (as 0, or as the text): "abc" stands for them all.
+        const bool anyText = ca->Convert(k->second, "zq", nullptr) || cb->Convert(k->second, "zq", nullptr);
+        for (const std::string& w : words) {
+          if (anyText && w != "abc" && std::isalpha(static_cast<unsigned char>(w[0]))) continue;
+          const int va = ca->Convert(k->second, w.c_str(), nullptr), vb = cb->Convert(k->second, w.c_str(), nullptr);
+          std::string diff;
+          if (va != vb) diff = "valid " + std::to_string(va) + " / " + std::to_string(vb);
+          if (va || vb) {
+            ++accepted;
+            for (auto [sa, sb] : {std::pair<EveryItem*, EveryItem*>{&ints, &ints2}, {&textsA, &texts2}}) {
+              const int ra = ca->Convert(k->second, w.c_str(), sa->get());
+              const int rb = cb->Convert(k->second, w.c_str(), sb->get());
+              const std::string wa = std::to_string(ra) + ": " + sa->TakeChanges();
+              const std::string wb = std::to_string(rb) + ": " + sb->TakeChanges();
+              if (diff.empty() && wa != wb) diff = wa + "/ " + wb;
+            }
+          }
+          if (!diff.empty())
+            differing.emplace(std::string(cls.name) + " " + ca->name() + (os ? " both bits" : " neither bit"),
+                              w + " " + diff);
+        }
+      }
+    }
+  }
+  for (const auto& [where, example] : differing) ADD_FAILURE() << where << " (" << example << ")";
+  EXPECT_EQ(unknown, 0u);
+  EXPECT_GT(accepted, 2000u);
+}
