@@ -98,11 +98,15 @@ int WriteSenderKey(const char* path, size_t entries, std::span<const BYTE> sende
     return 0;
   }
   auto name = [](size_t n) { return std::string(kSenderPrefix) + std::to_string(n); };
-  for (DWORD n = 1; n <= values; ++n)
-    if (RegDeleteValueA(key, name(n).c_str()) != ERROR_SUCCESS) {
+  // Every number a list can have used goes, however many values the key holds; a value that is not there
+  // needs no deleting (another value of the key, or a gap an earlier failed rewrite left).
+  for (DWORD n = 1; n <= std::max<DWORD>(values, kSenderCount); ++n) {
+    const LONG rc = RegDeleteValueA(key, name(n).c_str());
+    if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
       RegCloseKey(key);
       return 0;
     }
+  }
   int result = 1;
   for (size_t i = 0; i < entries; ++i) {
     if (SenderAt(senders, i)[0] == 0) break;

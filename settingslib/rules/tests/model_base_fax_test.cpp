@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -378,6 +379,57 @@ TEST_F(ModelFaxTest, RegistryIsRewrittenFromScratchInTheSystemsForm) {
       EXPECT_STREQ(reinterpret_cast<const char*>(Value(kKey, 2).data()), "Two");
     }
     EXPECT_EQ(ValueCount(kKey2), c.secondKey ? 2 : 0);
+    Close();
+  }
+}
+
+// A sender value that is not there needs no deleting: a key holding another value, or senders left with a
+// gap by an earlier rewrite that failed part-way, still takes the whole list, and no old sender stays behind.
+TEST_F(ModelFaxTest, SenderKeyWithOtherValuesOrGapsIsRewritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // value names in the key before the call
+    std::vector<std::string> after;   // every value name after it
+  } cases[] = {
+      {"an earlier, longer list", {"RTN_FAX_SENDER1", "RTN_FAX_SENDER2", "RTN_FAX_SENDER3"},
+       {"RTN_FAX_SENDER1", "RTN_FAX_SENDER2"}},
+      {"a value of another kind", {"Other"}, {"Other", "RTN_FAX_SENDER1", "RTN_FAX_SENDER2"}},
+      {"a gap before the only sender", {"RTN_FAX_SENDER3"}, {"RTN_FAX_SENDER1", "RTN_FAX_SENDER2"}},
+      {"a gap between two senders", {"RTN_FAX_SENDER1", "RTN_FAX_SENDER4"}, {"RTN_FAX_SENDER1", "RTN_FAX_SENDER2"}},
+  };
+  auto names = [](const char* path) {
+    std::vector<std::string> out;
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &k) != ERROR_SUCCESS) return out;
+    for (DWORD i = 0;; ++i) {
+      char name[64] = {};
+      DWORD size = sizeof name;
+      if (RegEnumValueA(k, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      out.emplace_back(name, size);
+    }
+    RegCloseKey(k);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install({"Home"});
+    for (const char* path : {kKey, kKey2}) {
+      HKEY k = nullptr;
+      ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+                ERROR_SUCCESS);
+      const BYTE junk[3] = {1, 2, 3};
+      for (const std::string& name : c.before) RegSetValueExA(k, name.c_str(), 0, REG_BINARY, junk, sizeof junk);
+      RegCloseKey(k);
+    }
+    obj->SetOsCode(0x204);
+    obj->SetData("Sales", 539);
+    EXPECT_EQ(obj->ApplyFaxSendEntry(), 1);
+    EXPECT_EQ(names(kKey), c.after);
+    EXPECT_EQ(names(kKey2), c.after);
+    EXPECT_EQ(Value(kKey, 1).size(), 706u);
+    EXPECT_EQ(WideAt(Value(kKey, 2), 0), "Sales");
+    EXPECT_EQ(Value(kKey2, 2).size(), 968u);
     Close();
   }
 }
