@@ -137,7 +137,8 @@ int SenderRecords(int op, DdmDataLocation* l, DdmDataBlock* b, size_t record, si
   }
   Key k;
   if (!k.Create(l->root, l->keyPath)) return 0;
-  for (DWORD n = k.ValueCount(); n > 0; --n)
+  // Every number a list can have used goes, so no sender past a gap that an earlier rewrite left stays.
+  for (DWORD n = std::max<DWORD>(k.ValueCount(), kSenderCount); n > 0; --n)
     if (!k.Delete(SenderName(n).c_str())) return 0;
   for (size_t n = 0; n < slots; ++n) {
     const BYTE* at = data + 4 + record * n;
@@ -453,7 +454,7 @@ int SenderTexts(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   Key second;
   if (!second.Create(l->root, l->keyPath)) return 0;
-  for (DWORD n = second.ValueCount(); n > 0; --n)
+  for (DWORD n = std::max<DWORD>(second.ValueCount(), kSenderCount); n > 0; --n)
     if (!second.Delete(SenderName(n).c_str())) return 0;
   for (size_t k = 0; k < senders.size(); ++k) {
     if (WideEmpty(senders[k].data())) break;

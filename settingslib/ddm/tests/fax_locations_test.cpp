@@ -151,6 +151,44 @@ TEST_F(FaxLocationsTest, SenderValuesThatAreMissingCountAsDeleted) {
   EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER1"), SenderRecord("S1"));
 }
 
+// A sender left past a gap by an earlier rewrite that failed part-way goes with the others: the next load, which
+// reads up to the first missing number, finds only the senders saved.
+TEST_F(FaxLocationsTest, SenderSaveClearsSendersPastAGap) {
+  struct Case {
+    const char* what;
+    DdmLocationCallback locate;
+    DWORD number;
+    std::string key;
+    size_t record;
+  } cases[] = {
+      {"Windows NT senders", LocateModuleDriverDataNt, 2, kSenders, 706},
+      {"Windows 9x senders", LocateModuleDriverData9x, 2, kSenders, 353},
+      {"second sender texts", LocateModuleDriverDataNt, 1100, kSenders + "2", 968},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddFaxPrinter("F");
+    // The second texts follow the senders of the sender key.
+    if (c.key != kSenders) {
+      machine.SetRegistryValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER1", REG_BINARY, SenderRecord("A"));
+      machine.SetRegistryValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER2", REG_BINARY, SenderRecord("B"));
+    }
+    // The gap: value 3 of an earlier list stands alone.
+    machine.SetRegistryValue(HKEY_CURRENT_USER, c.key, "RTN_FAX_SENDER3", REG_BINARY, SenderRecord("stale", c.record));
+    Loaded l = LoadLocation(c.locate, "F", c.number);
+    ASSERT_TRUE(l.loaded);
+    if (c.number != 1100) FillSenders(l, {"A", "B"}, c.record);
+    ASSERT_TRUE(l.Save());
+    bool found = false;
+    RegValue(HKEY_CURRENT_USER, c.key, "RTN_FAX_SENDER2", &found);
+    EXPECT_TRUE(found);
+    RegValue(HKEY_CURRENT_USER, c.key, "RTN_FAX_SENDER3", &found);
+    EXPECT_FALSE(found);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSenders.c_str());
+    RegDeleteKeyA(HKEY_CURRENT_USER, (kSenders + "2").c_str());
+  }
+}
+
 TEST_F(FaxLocationsTest, SenderRecordsStopAtTenAndFollowTheBrand) {
   AddFaxPrinter("F");
   for (int n = 1; n <= 12; ++n)
