@@ -440,13 +440,14 @@ int RtnLoadFaxAddressBook(const char* printerName, BYTE* devmode, BYTE* book, bo
     BYTE* (*w95)(void*);
     size_t bookOffset, width;  // width 0: a 16-bit code
     int add;                   // added to a code
+    size_t held = 0;           // characters of the device-mode field when fewer than `width`
   } fields[] = {
       {NT40GetDmField0x836Rtn, W95GetDmField0x4B6Rtn, rec::kName, 41, 0},
       {NT40GetDmField0x888Rtn, W95GetDmField0x4DFRtn, rec::kAddInfo, 81, 0},
       {NT40GetDmField0xC94Rtn, W95GetDmField0x6F0Rtn, rec::kComMode, 0, 1},
       {NT40GetDmField0xC96Rtn, W95GetDmField0x6F2Rtn, rec::kSendMode, 0, 1},
       {NT40GetDmField0xC98Rtn, W95GetDmField0x6F4Rtn, rec::kBox, 0, 0},
-      {NT40GetDmField0xC9ARtn, W95GetDmField0x6F6Rtn, rec::kPassword, 9, 0},
+      {NT40GetDmField0xC9ARtn, W95GetDmField0x6F6Rtn, rec::kPassword, 9, 0, 5},
       {NT40GetDmField0xCA4Rtn, W95GetDmField0x6FBRtn, rec::kRelayId, 0, 0},
       {NT40GetDmField0xCA6Rtn, W95GetDmField0x6FDRtn, rec::kRelayReport, 0, 0},
       {NT40GetDmField0xCA8Rtn, W95GetDmField0x6FFRtn, rec::kShortNumbers, 60, 0},
@@ -455,14 +456,15 @@ int RtnLoadFaxAddressBook(const char* printerName, BYTE* devmode, BYTE* book, bo
   };
   for (const Field& d : fields) {
     // A field beyond the device mode's end is absent.
-    BYTE* at = RtnDmField(nt ? d.nt : d.w95, devmode, d.width ? d.width * (nt ? 2 : 1) : 2);
+    const size_t held = d.held ? d.held : d.width;
+    BYTE* at = RtnDmField(nt ? d.nt : d.w95, devmode, d.width ? held * (nt ? 2 : 1) : 2);
     if (!at) continue;
     if (!d.width) {
       PutShort(r + d.bookOffset, static_cast<SHORT>(GetShort(at) + d.add));
       continue;
     }
     char text[700] = {};
-    GetText(f, at, d.width, text, d.width);
+    GetText(f, at, held, text, d.width);
     // Windows 95 takes only the texts that are given.
     if (nt || text[0]) std::memcpy(r + d.bookOffset, text, d.width);
   }

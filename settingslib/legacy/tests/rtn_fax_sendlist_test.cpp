@@ -315,6 +315,52 @@ TEST(RtnFaxSendList, FieldsBeyondAShortPrivatePartAreNeitherReadNorWritten) {
   }
 }
 
+TEST(RtnFaxSendList, TheDestinationPasswordIsTakenFromItsFiveCharacterFieldOnly) {
+  // The device mode's password field holds five characters (ten bytes on NT, five on Windows 95); the relay id
+  // and the relay report follow it directly. A password of five digits fills the field without a terminator.
+  struct Case {
+    bool nt;
+    bool endsAtField;  // the device mode ends where the password field ends
+    const char* password;
+    const char* taken;
+  } cases[] = {{true, false, "12345", "12345"}, {true, false, "123", "123"}, {true, true, "12345", "12345"},
+               {false, false, "12345", "12345"}, {false, false, "123", "123"}, {false, true, "12345", "12345"}};
+  for (const Case& c : cases) {
+    FaxPrinter p(c.nt);
+    if (!c.nt) W95ClassifyDriverVersionRtn("1.0.0", 3, nullptr, 0);  // layout 100
+    const size_t field = c.nt ? 3226 : 1782, after = field + (c.nt ? 10 : 5);
+    if (c.endsAtField) {
+      p.devmode = std::vector<BYTE>(sizeof(DEVMODEA) + after, 0);
+      auto* dm = reinterpret_cast<DEVMODEA*>(p.devmode.data());
+      dm->dmSize = sizeof(DEVMODEA);
+      dm->dmDriverExtra = static_cast<WORD>(after);
+      p.h.workDevmode = p.devmode.data();
+    }
+    BYTE* pv = p.devmode.data() + sizeof(DEVMODEA);
+    ASSERT_EQ(c.nt ? NT40GetDmField0xC9ARtn(p.devmode.data()) : W95GetDmField0x6F6Rtn(p.devmode.data()), pv + field);
+    for (size_t i = 0; c.password[i]; ++i) pv[field + i * (c.nt ? 2 : 1)] = static_cast<BYTE>(c.password[i]);
+    if (!c.endsAtField) {
+      PutShort(pv + after, 0x37);      // relay id: '7' when read as text
+      PutShort(pv + after + 2, 0x38);  // relay report
+      std::memset(pv + after + 4, '9', c.nt ? 0 : 4);
+      if (c.nt) PutShort(pv + after + 4, '9');  // first short number
+    }
+    const std::vector<BYTE> devmode = p.devmode;
+    ASSERT_EQ(RtnSaveFaxSendList(&p.h, c.nt), 1);
+
+    std::vector<BYTE> loaded(kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxAddressBook("Fax", p.devmode.data(), loaded.data(), c.nt), 1) << c.nt << c.endsAtField;
+    const BYTE* next = loaded.data() + kRecords + 3 * kRecordSize;
+    char expected[9] = {};
+    std::memcpy(expected, c.taken, std::strlen(c.taken));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(next + rec::kPassword), 9), std::string(expected, 9))
+        << c.nt << c.endsAtField << c.password;
+    EXPECT_EQ(GetShort(next + rec::kRelayId), c.endsAtField ? 0 : 0x37) << c.nt << c.endsAtField;
+    EXPECT_EQ(GetShort(next + rec::kRelayReport), c.endsAtField ? 0 : 0x38) << c.nt << c.endsAtField;
+    EXPECT_EQ(p.devmode, devmode);
+  }
+}
+
 // With the temporary folder unusable, NT 4 makes the job file in the next folder; Windows 95 has none.
 TEST(RtnFaxSendList, Windows95MakesTheJobFileInTheTemporaryFolderOnly) {
   namespace fs = std::filesystem;
