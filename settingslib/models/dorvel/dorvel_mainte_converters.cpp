@@ -167,13 +167,14 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_ROMVERSION_Variant::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 334, 390};
-  // The targets are looked up before the controller version is read.
+  // The targets are looked up before the controller version is read; each change is written on its own.
   value_tests::Targets targets(set, kTargets);
   if (!targets) return 1;
-  const bool unfold = !Is(set, 1029, 3) && !Is(set, 320, 11) && Is(set, 4097, 5);
-  const bool plain = AttrValueIn(set, 1029, kOneOrFourRom);
-  targets.Write({unfold ? 0 : kAnyValue, unfold ? 0 : kAnyValue, plain && Is(set, 334, 3) ? 0 : kAnyValue,
-                 plain && Is(set, 390, 3) ? 0 : kAnyValue});
+  constexpr Arg _ = kAnyValue;
+  if (!Is(set, 1029, 3) && !Is(set, 320, 11) && Is(set, 4097, 5)) targets.Write({0, 0, _, _});
+  if (!AttrValueIn(set, 1029, kOneOrFourRom)) return 1;
+  if (Is(set, 334, 3)) targets.Write({_, _, 0, _});
+  if (Is(set, 390, 3)) targets.Write({_, _, _, 0});
   return 1;
 }
 

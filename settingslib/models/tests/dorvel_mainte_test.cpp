@@ -247,6 +247,29 @@ TEST_F(DorvelMainte, VariantRomConverterLooksItsTargetsUpFirst) {
   Close();
 }
 
+// The variant's controller-version converter unfolds first, then clears the print type and the quality type
+// each on its own, writing only what it changes; the version is read once for the unfolding and once more for
+// the two clearings.
+TEST_F(DorvelMainte, VariantRomConverterWritesEachChangeOnItsOwn) {
+  Use(0);
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {4097, 4112, 334, 390};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_ROMVERSION", {{4097, 5}, {4112, 1}, {334, 3}, {390, 3}, {1029, 4}, {320, 0}},
+       Joined({targets, {1029, 320, 4097}, WriteReads(targets), {1029, 334}, WriteReads(targets), {390},
+               WriteReads(targets)}),
+       {{4097, 0}, {4112, 0}, {334, 0}, {390, 0}}},
+      {"DEVAC_ROMVERSION", {{4097, 0}, {4112, 1}, {334, 3}, {390, 0}, {1029, 1}, {320, 0}},
+       Joined({targets, {1029, 320, 4097, 1029, 334}, WriteReads(targets), {390}}),
+       {{4097, 0}, {4112, 1}, {334, 0}, {390, 0}}},
+      {"DEVAC_ROMVERSION", {{4097, 5}, {4112, 1}, {334, 3}, {390, 3}, {1029, 3}, {320, 0}},
+       Joined({targets, {1029, 1029}}), {{4097, 5}, {4112, 1}, {334, 3}, {390, 3}}},
+      {"DEVAC_ROMVERSION", {{4097, 0}, {4112, 1}, {334, 3}, {390, 3}, {1029, 2}, {320, 0}},
+       Joined({targets, {1029, 320, 4097, 1029}}), {{4097, 0}, {4112, 1}, {334, 3}, {390, 3}}},
+  });
+  Close();
+}
+
 // After a setting string SRA3 leaves the main tray of finisher 3 for output bin 1.
 TEST_F(DorvelMainte, HookAfterASettingString) {
   Use(9);
