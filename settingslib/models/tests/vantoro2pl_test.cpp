@@ -213,20 +213,21 @@ TEST_F(Vantoro2PL, DeviceRecordWritten) {
   });
 }
 
-// The output selection looks its targets up first, once, then the finisher and the finishing; the booklet tray,
-// the sorter and the bin only for a mailbox word. An accepted word is written through the targets found.
+// The output selection looks its targets up first, once, then the finisher and the finishing of its word's rows;
+// the booklet tray, the sorter and the bin only for a mailbox word. An accepted word is written through the
+// targets found.
 TEST_F(Vantoro2PL, OutputSelectionLooksItsTargetsUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 3}};
   const std::vector<Item> sorter = {{444, 0}, {266, 1}, {807, 16}, {794, 1}, {772, 1}, {814, 1}};
   RunConverterReads(*h->object, {
-      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 807, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 3}}, 0, {}},
       {"AC_OutputSelection", 1168, "HighCapacityStacker", sorter, 1, {444, 266, 807, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "MailBox2", sorter, 1,
        {444, 266, 807, 794, 772, 814, 444, 266, 444, 266}},
-      {"AC_OutputSelection", 1168, "ZzNoSuchWord", sorter, 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", sorter, 0, {444, 266}},
   });
   Close();
 }
@@ -287,13 +288,59 @@ TEST_F(Vantoro2PL, TraysAndTabsAskTheirConditionsAtTheirWord) {
   Close();
 }
 
-// The choice converters look their targets up, then read each of their conditions once.
+// The output bin, the output selection and the punch holes try their rows in order: a row's conditions are asked
+// only when its word is the value, again for each row of that word, and a word of no row asks nothing.
+TEST_F(Vantoro2PL, OutputAndHoleWordsAskTheirRowConditionsAtTheWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bin = {266, 444, 266, 444}, selection = {444, 266, 444, 266}, holes = {445, 445};
+  const auto with = [](std::vector<Item> items, std::initializer_list<Item> more) {
+    items.insert(items.end(), more);
+    return items;
+  };
+  const auto reads = [](std::vector<DWORD> first, const std::vector<DWORD>& write) {
+    first.insert(first.end(), write.begin(), write.end());
+    return first;
+  };
+  const std::vector<Item> outBin = {{266, 1}, {444, 0}}, outSel = {{444, 0}, {266, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", with(outBin, {{807, 16}}), 1, reads({266, 444, 807}, bin)},
+      {"AC_OutBin", 1001, "MainTray", with(outBin, {{807, 4}}), 1, reads({266, 444, 807, 807}, bin)},
+      {"AC_OutBin", 1001, "MainTray", with(outBin, {{807, 0}}), 1, reads({266, 444, 807, 807, 807}, bin)},
+      {"AC_OutBin", 1001, "BookletTray", with(outBin, {{807, 4}, {794, 1}}), 1, reads({266, 444, 807, 807, 794}, bin)},
+      {"AC_OutBin", 1001, "FoldedPaperTray", with(outBin, {{807, 4}, {793, 1}}), 1, reads({266, 444, 807, 793}, bin)},
+      {"AC_OutBin", 1001, "FoldedPaperTray", with(outBin, {{807, 0}, {793, 1}}), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "OutputTray", with(outBin, {{807, 4}}), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "MailBox3", with(outBin, {{807, 16}, {794, 1}, {772, 1}, {815, 1}}), 1,
+       reads({266, 444, 807, 794, 772, 815}, bin)},
+      {"AC_OutBin", 1001, "MailBox3", with(outBin, {{807, 4}, {794, 1}, {772, 1}, {815, 1}}), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "ZzNoSuchWord", with(outBin, {{807, 16}}), 0, {266, 444}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(outSel, {{807, 3}}), 1, reads({444, 266, 807}, selection)},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(outSel, {{807, 16}, {794, 0}, {326, 0}, {344, 0}, {4097, 0}}), 1,
+       reads({444, 266, 807, 807, 794, 326, 344, 4097, 4097}, selection)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", with(outSel, {{807, 4}}), 1, reads({444, 266, 807}, selection)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", with(outSel, {{807, 3}}), 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "MailBox2", with(outSel, {{807, 4}, {794, 1}, {772, 1}, {814, 1}}), 0,
+       {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", with(outSel, {{807, 16}}), 0, {444, 266}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 1}, {1058, 2}}, 1, reads({445, 1058}, holes)},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 1}, {1058, 4}}, 1, reads({445, 1058, 1058}, holes)},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 1}, {1058, 3}}, 1, reads({445, 1058, 1058}, holes)},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 1}, {1058, 2}}, 0, {445, 1058, 1058}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{445, 1}, {1058, 4}}, 0, {445, 1058}},
+      {"AC_NumOfPunchHoles", 1169, "ZzNoSuchWord", {{445, 1}, {1058, 2}}, 0, {445}},
+  });
+  Close();
+}
+
+// The choice converters look their targets up first; a word of no row asks no condition, and the punch words the
+// finisher once.
 TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutBin", 1001, {266, 444, 807}},
-      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_OutBin", 1001, {266, 444}},
+      {"AC_NumOfPunchHoles", 1169, {445}},
       {"AC_Punch", 1042, {344, 343, 7, 807}},
   });
   Close();

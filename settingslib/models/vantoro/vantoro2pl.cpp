@@ -33,13 +33,13 @@ static_assert(std::size(kRegistrations) == catalogue::kVantoro2ModelCount);
 // mailbox-bin, tab-kind, mailbox paper-type, mailbox size and mailbox rules and the mailbox device members.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_OutBin>,
+    AC_OutBin,
     MakeClass<AC_OutputSelection>,
     MakeClass<AC_Punch>,
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
-    MakeChoice<AC_NumOfPunchHoles>,
+    AC_NumOfPunchHoles,
     AC_SeparatorSheet,
     AC_SpecifyMailBoxBin,
     AC_KindOfTab,

@@ -18,37 +18,38 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // The targets are looked up once, before the finisher and the finishing are asked; a word is written through
-  // them.
+  // The targets are looked up once, first; then the rows in order, each asking its conditions only when its word
+  // is the value. A word is written through the targets found.
   CAttrSet local(false);
   if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg selection, Arg bin) {
     const Arg v[] = {selection, bin};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
-  const bool finisher16 = Is(set, 807, 16);
-  if (!finisher16 && !Is(set, 807, 4))
-    return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
+  static constexpr LONG kFinishers[] = {16, 4, kListEnd};
   if (IsWord(value, "NotSpecified")) {
-    static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
-    LONG bin = 23;
-    if (Is(set, 794, 1) && !Is(set, 4112, 0))
-      bin = 21;
-    else if (!Is(set, 326, 0))
-      bin = 12;
-    else if (!Is(set, 344, 0) || Is(set, 4097, 6))
-      bin = 23;
-    else if (AttrValueIn(set, 4097, kThreeFolds))
-      bin = 20;
-    return write(0, bin);
+    if (!AttrValueIn(set, 807, kFinishers)) return write(0, 1);
+    if (AttrValueIn(set, 807, kFinishers)) {
+      static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
+      LONG bin = 23;
+      if (Is(set, 794, 1) && !Is(set, 4112, 0))
+        bin = 21;
+      else if (!Is(set, 326, 0))
+        bin = 12;
+      else if (!Is(set, 344, 0) || Is(set, 4097, 6))
+        bin = 23;
+      else if (AttrValueIn(set, 4097, kThreeFolds))
+        bin = 20;
+      return write(0, bin);
+    }
   }
-  // A mailbox word asks the booklet tray, the sorter and its bin.
-  for (LONG k = 1; finisher16 && k <= 10; ++k)
+  // A mailbox word asks the finisher, the booklet tray, the sorter and its bin.
+  for (LONG k = 1; k <= 10; ++k)
     if (IsWord(value, ("MailBox" + std::to_string(k)).c_str()))
-      return Is(set, 794, 1) && Is(set, 772, 1) && Is(set, 812 + static_cast<DWORD>(k), 1)
+      return Is(set, 807, 16) && Is(set, 794, 1) && Is(set, 772, 1) && Is(set, 812 + static_cast<DWORD>(k), 1)
                  ? write(k + 2, k + 1)
                  : CAttrConverter::Convert(keywordId, value, set);
-  if (IsWord(value, "HighCapacityStacker")) return write(1, 12);
+  if (IsWord(value, "HighCapacityStacker") && AttrValueIn(set, 807, kFinishers)) return write(1, 12);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

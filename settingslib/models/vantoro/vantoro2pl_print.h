@@ -3,6 +3,8 @@
 // the tab kind.
 #pragma once
 
+#include <array>
+
 #include "settingslib/models/vantoro/vantoro2_print.h"
 
 namespace vantoro::v2pl {
@@ -11,48 +13,57 @@ using namespace vantoro::v2;
 
 // ---- output bin (266, 444) and output selection (444, 266)
 
-inline constexpr ConvGate kFinisher4Gate[] = {{807, kFour}};
-// Finisher 16: the mailbox bins with the booklet tray (794) and the sorter (772), each while it is there.
-constexpr auto OutBin16Rows() {
-  constexpr Arg kHead[] = {
+inline constexpr LONG kSixteenOrFour[] = {16, 4, kListEnd};
+// The rows in their order, each word with the finisher it needs: 16, then 4, then either; "MainTray" last
+// without either.
+constexpr auto OutBinRows() {
+  constexpr Arg kFinisher16Head[] = {
       "MainTray",    23, X,
       "Finisher",    12, X,
       "OutputTray",  23, X,
       "BookletTray", 21, X,
   };
   constexpr Arg kTail[] = {
+      "MainTray",        23, X,
+      "Finisher",        12, X,
+      "BookletTray",     21, X,
       "FoldedPaperTray", 20, X,
+      "MainTray",        1,  X,
   };
-  return words::Rows(words::Rows(kHead, MailBoxRows(false)), kTail);
+  return words::Rows(words::Rows(kFinisher16Head, MailBoxRows(false)), kTail);
 }
-inline constexpr auto kOutBinFinisher16Rows = OutBin16Rows();
-inline constexpr WordGate kOutBin16Gates[] = {
-    {"BookletTray", "MailBox10", {794, kOne}},
-    {"MailBox1", "MailBox10", {772, kOne}},
-    {"MailBox1", "MailBox1", {813, kOne}},
-    {"MailBox2", "MailBox2", {814, kOne}},
-    {"MailBox3", "MailBox3", {815, kOne}},
-    {"MailBox4", "MailBox4", {816, kOne}},
-    {"MailBox5", "MailBox5", {817, kOne}},
-    {"MailBox6", "MailBox6", {818, kOne}},
-    {"MailBox7", "MailBox7", {819, kOne}},
-    {"MailBox8", "MailBox8", {820, kOne}},
-    {"MailBox9", "MailBox9", {821, kOne}},
-    {"MailBox10", "MailBox10", {822, kOne}},
-    {"FoldedPaperTray", "FoldedPaperTray", {793, kOne}},
-};
-inline constexpr Arg kOutBinFinisher4Rows[] = {
-    "MainTray",        23, X,
-    "Finisher",        12, X,
-    "BookletTray",     21, X,
-    "FoldedPaperTray", 20, X,
-};
-inline constexpr ConverterSpec kOutBin16{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher16Rows, kFinisher16,
-                                         kOutBin16Gates};
-inline constexpr ConverterSpec kOutBin4{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher4Rows, kFinisher4Gate,
-                                        kOutBinTrays};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin16}, {&kOutBin4}, {&v2::kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr auto kOutBinRows = OutBinRows();
+// A row's conditions, asked in turn once its word is the value.
+constexpr auto OutBinGates() {
+  constexpr const char* kBins[] = {"MailBox1", "MailBox2", "MailBox3", "MailBox4", "MailBox5",
+                                   "MailBox6", "MailBox7", "MailBox8", "MailBox9", "MailBox10"};
+  constexpr DWORD kBinItems[] = {813, 814, 815, 816, 817, 818, 819, 820, 821, 822};
+  std::array<WordGate, 52> g{};
+  size_t n = 0;
+  auto row = [&](const char* word, ConvGate gate, unsigned char nth = 0) { g[n++] = {word, word, gate, nth}; };
+  row("MainTray", {807, kSixteen});
+  row("Finisher", {807, kSixteen});
+  row("OutputTray", {807, kSixteen});
+  row("BookletTray", {807, kSixteen});
+  row("BookletTray", {794, kOne});
+  for (size_t k = 0; k < 10; ++k) {
+    row(kBins[k], {807, kSixteen});
+    row(kBins[k], {794, kOne});
+    row(kBins[k], {772, kOne});
+    row(kBins[k], {kBinItems[k], kOne});
+  }
+  row("MainTray", {807, kFour}, 1);
+  row("Finisher", {807, kFour}, 1);
+  row("BookletTray", {807, kFour}, 1);
+  row("BookletTray", {794, kOne}, 1);
+  row("FoldedPaperTray", {807, kSixteenOrFour});
+  row("FoldedPaperTray", {793, kOne});
+  row("MainTray", {807, kSixteenOrFour, true}, 2);
+  if (n != g.size()) throw "output bin gates miscounted";
+  return g;
+}
+inline constexpr auto kOutBinGates = OutBinGates();
+inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinGates};
 
 // "NotSpecified" chooses the bin by the booklet tray, the folding, the staple and the punch; with a finisher
 // also the mailbox bins (finisher 16) and "HighCapacityStacker".
@@ -95,10 +106,22 @@ inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, temb
 
 // ---- punch holes (445) by the punch unit (1058): 2 and 4 holes, 2 and 3, or 3; none without a unit
 
-inline constexpr ConverterChoice kPunchHolesChoices[] = {
-    {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles =
-    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
+inline constexpr LONG kUnit2[] = {2, kListEnd}, kUnit3[] = {3, kListEnd}, kUnit4[] = {4, kListEnd};
+inline constexpr Arg kPunchHolesRows[] = {
+    "PunchHole2", 0,
+    "PunchHole4", 1,
+    "PunchHole2", 0,
+    "PunchHole3", 2,
+    "PunchHole3", 2,
+};
+// Each row's unit, asked once its word is the value.
+inline constexpr WordGate kPunchHolesGates[] = {
+    {"PunchHole2", "PunchHole2", {1058, kUnit2}},    {"PunchHole4", "PunchHole4", {1058, kUnit2}},
+    {"PunchHole2", "PunchHole2", {1058, kUnit4}, 1}, {"PunchHole3", "PunchHole3", {1058, kUnit4}},
+    {"PunchHole3", "PunchHole3", {1058, kUnit3}, 1},
+};
+inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, tembrol::kPunchHolesT,
+                                                  kPunchHolesRows, {}, kPunchHolesGates};
 
 // "Index" asks the finisher only at its word.
 inline constexpr ConverterSpec AC_KindOfTab{"AC_KindOfTab", 1171, vantoro::kKindOfTabT, vantoro::kKindOfTabRows, {},
