@@ -2,6 +2,7 @@
 // third kind (273), booklet covers by tray, and the line weight with image enhancement.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -52,41 +53,74 @@ constexpr std::array<LONG, Cols> AnswersOf(LONG size) {
 inline constexpr Arg kFeedCols[] = {7, 1, 3, 2, 257, 4, 274, 268, 275, 276};
 inline constexpr auto kFeedTable = WithoutThirdKind<quintarpl::kFeedTable>();
 inline constexpr auto kOhpFeedTable = WithoutThirdKind<quintarpl::kOhpFeedTable>();
-inline constexpr auto kFeedSizes = SizesOf<kFeedTable>();
-inline constexpr auto kFeedRows =
-    EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kFeedTable, 10>);
-inline constexpr auto kOhpFeedRows =
-    EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kOhpFeedTable, 10>);
+// The sizes of the two tray rules in the order of their table; A4, B5, 7.25X10.5 and 8.5X11 allow every tray
+// and have rows only as the output size, the postcard has rows of its own in the paper-source rule.
+inline constexpr LONG kEveryTraySizes[] = {9, 13, 7, 1};
+inline constexpr LONG kSourceSizes[] = {70,  11,  9,   8,   88,  13,  12,  6,   7,   259, 1,   280, 14,  5,   276, 3,
+                                        281, 44,  315, 314, 260, 261, 284, 285, 286, 258, 257, 283, 282, 82,  278, 279};
+inline constexpr LONG kOhpSizes[] = {70,  11,  9,   8,   88,  13,  12,  6,   7,   259, 1,   280, 14,  5,   276, 3,  281,
+                                     44,  315, 314, 260, 261, 284, 285, 286, 258, 257, 283, 282, 43,  82,  278, 279};
+template <const auto& Sizes>
+constexpr auto WithoutEveryTraySizes() {
+  constexpr size_t kCount = [] {
+    size_t n = 0;
+    for (LONG s : Sizes)
+      if (std::find(std::begin(kEveryTraySizes), std::end(kEveryTraySizes), s) == std::end(kEveryTraySizes)) ++n;
+    return n;
+  }();
+  std::array<LONG, kCount> out{};
+  size_t at = 0;
+  for (LONG s : Sizes)
+    if (std::find(std::begin(kEveryTraySizes), std::end(kEveryTraySizes), s) == std::end(kEveryTraySizes))
+      out[at++] = s;
+  return out;
+}
+inline constexpr auto kSourceSameSizes = WithoutEveryTraySizes<kSourceSizes>();
+inline constexpr auto kOhpSameSizes = WithoutEveryTraySizes<kOhpSizes>();
+inline constexpr std::array<LONG, 10> kEveryTray{A, A, A, A, A, A, A, A, A, A};
 // Postcards from Tray5 and the second kind's trays, from Auto only with that kind (flag 0, the kind asked once
 // the postcard rows are reached, after every other row); OHP insert sheets from Auto too.
 inline constexpr std::array<LONG, 10> kPostcardTrays{Flag(0), P, P, P, P, A, P, P, A, A};
 inline constexpr std::array<LONG, 10> kPostcardAutoTrays{A, P, P, P, P, A, P, P, A, A};
+constexpr std::array<LONG, 10> SourceAnswers(LONG size) {
+  if (std::find(std::begin(kEveryTraySizes), std::end(kEveryTraySizes), size) != std::end(kEveryTraySizes))
+    return kEveryTray;
+  return AnswersOf<kFeedTable, 10>(size);
+}
+constexpr std::array<LONG, 10> OhpAnswers(LONG size) {
+  if (size == 43) return kPostcardAutoTrays;
+  if (std::find(std::begin(kEveryTraySizes), std::end(kEveryTraySizes), size) != std::end(kEveryTraySizes))
+    return kEveryTray;
+  return AnswersOf<kOhpFeedTable, 10>(size);
+}
+// "SameAsPaperSize" with each size of `Same`, then each output size of `Output`, in their orders.
+template <const auto& Same, const auto& Output, class Results>
+constexpr auto SameThenOutputRows(Results results) {
+  constexpr size_t kStride = 2 + std::size(kFeedCols);
+  std::array<Arg, (std::size(Same) + std::size(Output)) * kStride> rows{};
+  size_t at = 0;
+  const auto row = [&](Arg output, Arg paper, LONG size) {
+    rows[at++] = output;
+    rows[at++] = paper;
+    for (LONG v : results(size)) rows[at++] = v;
+  };
+  for (LONG size : Same) row(words::kSameAsPaperSize, size, size);
+  for (LONG size : Output) row(size, X, size);
+  return rows;
+}
 inline void SecondKindFlag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
   flags[0] = GetAttrInt(&set, 810) == 4 ? 1 : 0;
 }
 inline constexpr auto kPostcardRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
     kSameAsPaperFirst, {}, [](LONG) { return kPostcardTrays; });
-inline constexpr auto kPostcardAutoRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
-    kSameAsPaperFirst, {}, [](LONG) { return kPostcardAutoTrays; });
-// A4, B5, 7.25X10.5 and 8.5X11 as the output size allow every tray: rows of their own, ahead of the postcard's.
-inline constexpr LONG kEveryTrayOutputs[] = {9, 13, 7, 1};
-constexpr auto EveryTrayOutputRows() {
-  constexpr size_t kStride = 2 + std::size(kFeedCols);
-  std::array<Arg, std::size(kEveryTrayOutputs) * kStride> rows{};
-  size_t at = 0;
-  for (LONG size : kEveryTrayOutputs) {
-    rows[at++] = size;
-    rows[at++] = X;
-    for (size_t k = 0; k < std::size(kFeedCols); ++k) rows[at++] = A;
-  }
-  return rows;
-}
-inline constexpr auto kSourceRows = words::Rows(words::Rows(kFeedRows, EveryTrayOutputRows()), kPostcardRows);
+inline constexpr auto kSourceRows =
+    words::Rows(SameThenOutputRows<kSourceSameSizes, kSourceSizes>(SourceAnswers), kPostcardRows);
 static_assert(kSourceRows.size() == (28 + 32 + 2) * 12);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, quintar::kSourceSizeIn,
                                                      kFeedCols, kSourceRows, 1, nullptr, {}, SecondKindFlag,
                                                      FlagCall::AtFirstFlagRow};
-inline constexpr auto kOhpSourceRows = words::Rows(kOhpFeedRows, kPostcardAutoRows);
+inline constexpr auto kOhpSourceRows = SameThenOutputRows<kOhpSameSizes, kOhpSizes>(OhpAnswers);
+static_assert(kOhpSourceRows.size() == (29 + 33) * 12);
 // Only with OHP insert sheets on: 481, read first, off allows at once.
 inline constexpr RuleSpec kOhpTrayRule{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, quintar::kOhpTraySizeIn, kFeedCols,
                                        kOhpSourceRows};

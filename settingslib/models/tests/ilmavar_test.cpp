@@ -166,6 +166,35 @@ TEST_F(IlmavarTest, OhpTrayRuleAsksTheInsertSheetsFirst) {
   Close();
 }
 
+// The paper-source and OHP tray rules try their sizes in the order of their size table, the sizes that allow
+// every tray in their places among the output sizes, the postcard among the OHP tray's sizes: the reads of the
+// output size (262) and the paper size (8) count the rows tried.
+TEST_F(IlmavarTest, SourceRulesTryTheSizesInTableOrder) {
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<ReadTally> tallies = {{"output size", {262}}, {"paper size", {8}}};
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  RunCallReads(rule("CSR_PAPERSOURCEtoPAPERSIZE"), tallies, {
+      {"output A5 from Auto", {{{262, 11}, {8, 70}, {265, 7}}, 1, {292, 1}}},
+      {"output A4 from Tray1", {{{262, 9}, {8, 70}, {265, 1}}, 1, {303, 1}}},
+      {"A3 at its size from Tray1", {{{262, 267}, {8, 8}, {265, 1}}, 0, {23, 23}}},
+      {"output 8KAIW from Tray1", {{{262, 282}, {8, 9}, {265, 1}}, 0, {563, 1}}},
+      {"postcard at its size, second kind", {{{262, 267}, {8, 43}, {265, 7}, {810, 4}}, 1, {602, 282}}},
+      {"A4 at its size, first kind", {{{262, 267}, {8, 9}, {265, 7}, {810, 2}}, 1, {621, 291}}},
+  });
+  RunCallReads(rule("CSR_PAPERSIZEtoOHPINSERTSHEETBIN"), tallies, {
+      {"output postcard from Auto", {{{481, 1}, {262, 43}, {8, 9}, {389, 7}}, 1, {582, 1}}},
+      {"postcard at its size from Tray5", {{{481, 1}, {262, 267}, {8, 43}, {389, 4}}, 1, {257, 257}}},
+      {"output B5 from Tray1", {{{481, 1}, {262, 13}, {8, 70}, {389, 1}}, 1, {343, 1}}},
+      {"5.5X8.5 at its size from Tray3", {{{481, 1}, {262, 267}, {8, 6}, {389, 2}}, 1, {55, 55}}},
+  });
+  Close();
+}
+
 // The ignore-ID table's scope carries its text as the caption, so the plain trace shows it.
 TEST_F(IlmavarTest, IgnoreTableTracesItsCaption) {
   StartItems();
