@@ -330,18 +330,26 @@ TEST_F(Vantoro2PL, OutputAndHoleWordsAskTheirRowConditionsAtTheWord) {
       {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{445, 1}, {1058, 4}}, 0, {445, 1058}},
       {"AC_NumOfPunchHoles", 1169, "ZzNoSuchWord", {{445, 1}, {1058, 2}}, 0, {445}},
   });
+  // The punch asks the finisher and the unit only for a position or "MixSize"; "None" and other words ask neither.
+  const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 2}, {295, 1}};
+  const std::vector<DWORD> punched = {344, 343, 7, 344, 343, 7};
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "None", punch, 1, reads({344, 343, 7}, punched)},
+      {"AC_Punch", 1042, "BottomLAND", punch, 0, {344, 343, 7}},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({344, 343, 7, 807, 1058}, punched)},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 0}, {1058, 2}}, 0, {344, 343, 7, 807}},
+  });
   Close();
 }
 
-// The choice converters look their targets up first; a word of no row asks no condition, and the punch words the
-// finisher once.
+// The choice converters look their targets up first; a word of no row asks no condition.
 TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444}},
       {"AC_NumOfPunchHoles", 1169, {445}},
-      {"AC_Punch", 1042, {344, 343, 7, 807}},
+      {"AC_Punch", 1042, {344, 343, 7}},
   });
   Close();
 }

@@ -1,5 +1,6 @@
 // The hand-written converters of CQvDdmVantoro2PL: the output selection with the mailbox bins, and punching
 // with any finisher.
+#include <algorithm>
 #include <string>
 
 #include "platform/win/winbase.h"
@@ -57,7 +58,12 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   if (!PunchTargetsFound(set, local)) return CAttrConverter::Convert(keywordId, value, set);
-  const int taken = PunchWords(value, set, local, !Is(set, 807, 0) && !Is(set, 1058, 0));
+  // "None" needs nothing; the positions and "MixSize" ask for a finisher and a punch unit at their word.
+  static constexpr const char* kPunchWords[] = {"Left",     "Upper",     "Right",     "Bottom",
+                                                "LeftLAND", "LeftPORT",  "UpperLAND", "UpperPORT",
+                                                "RightLAND", "RightPORT", "MixSize"};
+  const bool punchWord = std::ranges::any_of(kPunchWords, [&](const char* w) { return IsWord(value, w); });
+  const int taken = PunchWords(value, set, local, punchWord && !Is(set, 807, 0) && !Is(set, 1058, 0));
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 
