@@ -40,6 +40,8 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     values[0] = 0;
     values[1] = 0;
   }
+  // Nothing to change writes nothing.
+  if (values[0].i == kAnyValue && values[1].i == kAnyValue) return 1;
   AssignAttributeValues(&local, values);
   return 1;
 }
@@ -70,10 +72,11 @@ int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 972};
   CAttrSet local{false};
   if (!Present(set, kTargets, local) || GetAttrInt(set, 772) != 0) return 1;
+  // In turn: a mailbox bin goes back to the main tray, then the system's bin choice goes; each change is written
+  // on its own.
   const LONG selection = GetAttrInt(set, 444);
-  const bool mailBin = selection >= 3 && selection <= 12;
-  const Arg values[] = {mailBin ? Arg(0) : _, mailBin ? Arg(1) : _, GetAttrInt(set, 972) == 1 ? Arg(0) : _};
-  AssignAttributeValues(&local, values);
+  if (selection >= 3 && selection <= 12) Put(local, std::size(kTargets), {{0, 0}, {1, 1}});
+  if (GetAttrInt(set, 972) == 1) Put(local, std::size(kTargets), {{2, 0}});
   return 1;
 }
 
