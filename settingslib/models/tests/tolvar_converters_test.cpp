@@ -269,6 +269,39 @@ TEST_F(TolvarConverters, UnspecifiedOutputGathersTheTargetsFirst) {
   Close();
 }
 
+// Every output selection word walks the checks in turn after the targets: the finisher is asked once by each of
+// the first three checks it reaches, then the inner tray, then the side tray, each check's option before its
+// words; a refused word leaves both targets as they were.
+TEST_F(TolvarConverters, OutputSelectionWordsAskEachCheckInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const auto items = [](LONG finisher, LONG inner, LONG side) {
+    return std::vector<Item>{{444, 5}, {266, 3}, {807, finisher}, {798, inner}, {780, side}};
+  };
+  const auto call = [&](const char* word, std::vector<Item> given, int answer, std::vector<DWORD> reads,
+                        LONG selection, LONG bin) {
+    if (answer) reads.insert(reads.end(), {444, 266, 444, 266});
+    return ConverterCallCase{"AC_OutputSelection", 1168, word,
+                             {given, answer, {}, reads, std::nullopt, 0, {{444, selection}, {266, bin}}}};
+  };
+  const std::vector<DWORD> three = {444, 266, 807, 807, 807};
+  const std::vector<DWORD> all = {444, 266, 807, 807, 807, 798, 780};
+  RunConverterCallReads(*h->object, {}, {
+      call("HighCapacityStacker", items(7, 0, 0), 1, {444, 266, 807, 807}, 1, 12),
+      call("HighCapacityStacker", items(16, 0, 0), 1, three, 1, 12),
+      call("HighCapacityStacker", items(11, 1, 1), 0, all, 5, 3),
+      call("OutputTray", items(16, 0, 0), 1, three, 14, 23),
+      call("OutputTray", items(7, 1, 1), 0, {444, 266, 807, 807, 780}, 5, 3),
+      call("CenterTray", items(0, 1, 0), 1, {444, 266, 807, 807, 807, 798}, 13, 25),
+      call("CenterTray", items(16, 1, 1), 0, {444, 266, 807, 807, 807, 780}, 5, 3),
+      call("FaceUpTray", items(7, 1, 1), 1, {444, 266, 807, 807, 780}, 2, 15),
+      call("FaceUpTray", items(11, 0, 1), 1, all, 2, 15),
+      call("FaceUpTray", items(0, 1, 0), 0, all, 5, 3),
+      call("Other", items(0, 1, 1), 0, all, 5, 3),
+      call("NotSpecified", items(0, 1, 1), 1, {444, 266, 807, 807, 807, 798}, 0, 26),
+  });
+  Close();
+}
+
 // The output paper sizes look their target up, then read each of their options once, before any word is
 // compared; the bins look theirs up, then try their checks in turn, each option before its words and read once,
 // a word's own option only at that word; the defaults ask the finisher, and without one the inner tray, only

@@ -1,4 +1,4 @@
-// The hand-written converters of CQvDdmTolvar: the unspecified output selection and the staple positions.
+// The hand-written converters of CQvDdmTolvar: the output selection and the staple positions.
 #include "platform/win/winbase.h"
 #include "settingslib/models/tolvar/tolvar_print.h"
 #include "settingslib/rules/finishing_kit.h"
@@ -15,13 +15,40 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 }  // namespace
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || !IsWord(value, "NotSpecified"))
-    return CTableConverter::Convert(keywordId, value, set);
-  // The targets are gathered before the finishing that chooses the bin is read.
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are gathered before any check is asked.
   CAttrSet local(false);
   if (set && !GatherTargets(set, kOutputSelectionT, local)) return CAttrConverter::Convert(keywordId, value, set);
-  const Arg values[] = {0, UnspecifiedOutputBin(set, {11}, {kFinisher7})};
-  return set ? AssignAttributeValues(&local, values) : 1;
+  auto write = [&](LONG selection, LONG bin) {
+    const Arg v[] = {selection, bin};
+    return set ? AssignAttributeValues(&local, v) : 1;
+  };
+  // The checks in turn, each asking its option as it is reached, before its words; the finishing items only
+  // for "NotSpecified".
+  const bool unspecified = IsWord(value, "NotSpecified");
+  const bool stacker = IsWord(value, "HighCapacityStacker");
+  if (Is(set, kFinisher, 11) && unspecified) return write(0, 12);
+  if (Is(set, kFinisher, kFinisher7)) {
+    if (unspecified)
+      return write(0, Is(set, kStaplePosition, 0) && Is(set, kPunchPosition, 0) && Is(set, kFoldingType, 0) ? 24 : 12);
+    if (stacker) return write(1, 12);
+  } else if (Is(set, kFinisher, kFinisher16)) {
+    if (unspecified) {
+      if (Is(set, kBookletTray, 1) && !Is(set, kFoldingMode, 0)) return write(0, 21);
+      if (!Is(set, kStaplePosition, 0)) return write(0, 12);
+      if (!Is(set, kPunchPosition, 0) || Is(set, kFoldingType, 6)) return write(0, 23);
+      return write(0, value_tests::IsAny(set, kFoldingType, {2, 3}) ? 20 : 24);
+    }
+    if (stacker) return write(1, 12);
+    if (IsWord(value, "OutputTray")) return write(14, 23);
+  } else if (Is(set, kInnerTray, 1)) {
+    if (unspecified) return write(0, 26);
+    if (IsWord(value, "CenterTray")) return write(13, 25);
+  } else if (unspecified) {
+    return write(0, 1);
+  }
+  if (Is(set, kSideTray, 1) && IsWord(value, "FaceUpTray")) return write(2, 15);
+  return CAttrConverter::Convert(keywordId, value, set);
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {

@@ -248,10 +248,11 @@ class AC_PaperSize2 : public CMixedSizePaperTable {
   explicit AC_PaperSize2(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize2Table) {}
 };
 
-// "NotSpecified" chooses the bin by the finisher and the finishing settings; the other words are a table.
-class AC_OutputSelection : public CTableConverter {
+// The output selection and its bin by the finisher, the inner and side trays ("NotSpecified" also by the
+// finishing settings).
+class AC_OutputSelection : public CAttrConverter {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CTableConverter(owner, kOutputSelectionTable) {}
+  explicit AC_OutputSelection(CMemberLists& owner) : CAttrConverter(owner, "AC_OutputSelection") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
