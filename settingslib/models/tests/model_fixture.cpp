@@ -786,6 +786,24 @@ ModelTest::ScopeReads ModelTest::DeviceInfoReads(std::string_view caption) {
   return out;
 }
 
+void ModelTest::RunDeviceScopeReads(std::string_view caption, const std::vector<DeviceScopeCase>& cases) {
+  for (const DeviceScopeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::shared_ptr<void> installed = c.install ? c.install() : nullptr;
+    {
+      ItemBatch batch;
+      CMemoryItems::items.clear();
+      if (c.items) c.items();
+    }
+    const ScopeReads r = DeviceInfoReads(caption);
+    EXPECT_TRUE(r.found) << caption;
+    if (!r.found) continue;
+    EXPECT_EQ(r.answer, 1);
+    EXPECT_EQ(r.own, c.reads);
+    EXPECT_EQ(r.after, std::vector<unsigned>{});
+  }
+}
+
 namespace {
 
 // The reads of `call` over a set of the items; `then` looks at the set afterwards, its reads not counted.

@@ -686,6 +686,31 @@ class ModelTest : public ::testing::Test {
     std::vector<unsigned> own, after;
   };
   ScopeReads DeviceInfoReads(std::string_view caption);
+  // A case's install: what it returns (an unregistered class's installation, or null) is kept until the case ends.
+  using CaseInstall = std::function<std::shared_ptr<void>()>;
+  CaseInstall Installs(std::string driverName, std::string version, void (*items)() = nullptr) {
+    return [this, driverName, version, items] {
+      Install(driverName, version, items);
+      return std::shared_ptr<void>();
+    };
+  }
+  template <class Class>
+  CaseInstall InstallsUnregistered(std::string name, std::string version, LONG kind, LONG typeDetail, LONG modelId) {
+    return [this, name, version, kind, typeDetail, modelId]() -> std::shared_ptr<void> {
+      return std::make_shared<InstallUnregistered<Class>>(machine, name, version, kind, typeDetail, modelId);
+    };
+  }
+  // A driver as `install` puts it in place (none: the one installed before), the items `items` sets on an
+  // emptied store, and the ids that GetDeviceInfo reads one level inside its scope, in order.
+  struct DeviceScopeCase {
+    std::string what;
+    CaseInstall install;
+    void (*items)();
+    std::vector<unsigned> reads;
+  };
+  // Each case: the scope `caption` is found, the record answers 1, reads `reads` in order within the scope and
+  // reads nothing after it.
+  void RunDeviceScopeReads(std::string_view caption, const std::vector<DeviceScopeCase>& cases);
  public:
   // The model object of the open handle as `Class`, or null when none is open or it is another class.
   template <class Class>

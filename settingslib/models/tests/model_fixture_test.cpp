@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
+#include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/models/tests/read_order.h"
@@ -157,6 +158,50 @@ TEST_F(ModelFixture, IgnoreTableTraceRunnerComparesEveryRow) {
   ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
   ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"});
   Close();
+}
+
+// A Lorvan class whose device record answers `answer` and reads the paper size once more after its scope.
+template <int answer, bool readAfter>
+class OddRecordLorvan : public CQvDdmLorvan {
+ public:
+  using CQvDdmLorvan::CQvDdmLorvan;
+  int GetDeviceInfo(DeviceInfo* info) override {
+    const int r = CQvDdmLorvan::GetDeviceInfo(info);
+    int size = 0;
+    if (readAfter) GetData(&size, 8);
+    return answer < 0 ? r : answer;
+  }
+};
+
+// The device scope runner keeps each case's installation for the case and fails on a wrong read list, a missing
+// scope, a read after the scope and an answer other than 1.
+TEST_F(ModelFixture, DeviceScopeRunnerTellsTheReadsTheScopeAndTheAnswer) {
+  const std::vector<unsigned> reads = {1031, 1037, 1055, 805,  1067, 1068, 1072, 1074, 1069,
+                                       1073, 1075, 1082, 1106, 1107, 797,  1064, 1065};
+  const std::string other(catalogue::kLorvan5200Ps.name);
+  const CaseInstall lorvan = Installs(catalogue::LorvanDriverName(), "6.7.0.6", LorvanItems);
+  const char* caption = "CQvDdmLorvan::GetDeviceInfo()";
+  RunDeviceScopeReads(caption, {
+      {"registered", lorvan, LorvanItems, reads},
+      {"unregistered", InstallsUnregistered<OddRecordLorvan<-1, false>>(other, "6.7.0.6", kKindSecondLanguage, 1029,
+                                                                         1459),
+       LorvanItems, reads},
+  });
+  std::vector<unsigned> reordered = reads;
+  std::reverse(reordered.begin(), reordered.end());
+  EXPECT_NONFATAL_FAILURE(RunDeviceScopeReads(caption, {{"reordered", lorvan, LorvanItems, reordered}}), "c.reads");
+  EXPECT_NONFATAL_FAILURE(RunDeviceScopeReads("CQvDdmLorvan::GetStatus()", {{"other scope", lorvan, LorvanItems, reads}}),
+                          "r.found");
+  EXPECT_NONFATAL_FAILURE(
+      RunDeviceScopeReads(caption, {{"read after", InstallsUnregistered<OddRecordLorvan<-1, true>>(
+                                                       other, "6.7.0.6", kKindSecondLanguage, 1029, 1459),
+                                     LorvanItems, reads}}),
+      "r.after");
+  EXPECT_NONFATAL_FAILURE(
+      RunDeviceScopeReads(caption, {{"answer 0", InstallsUnregistered<OddRecordLorvan<0, false>>(
+                                                     other, "6.7.0.6", kKindSecondLanguage, 1029, 1459),
+                                     LorvanItems, reads}}),
+      "r.answer");
 }
 
 // A listed driver keeps its own row; an unlisted one is listed for the scope only.

@@ -249,27 +249,13 @@ TEST_F(OrbaldiClassicDevice, DeviceRecordReadsWithinTheScope) {
     first.insert(first.end(), last.begin(), last.end());
     return first;
   };
-  struct Case {
-    const char* what;
-    bool fax;
-    std::vector<unsigned> reads;
-  };
-  const std::vector<Case> cases{
-      {"printer", false, with({807, 803}, {})},
-      {"fax driver", true, with({}, {1081, 1043, 1044, 827, 826})},
-  };
-  for (const Case& c : cases) {
-    std::unique_ptr<InstallUnregistered<CQvDdmOrbaldi>> fax;
-    if (c.fax)
-      fax = std::make_unique<InstallUnregistered<CQvDdmOrbaldi>>(machine, std::string(catalogue::kFixtel42Fax.name),
-                                                                  "2.7.0.7", kKindFax, 178, 1264);
-    OrbaldiClassicDeviceItems();
-    const ScopeReads r = DeviceInfoReads("CQvDdmOrbaldi::GetDeviceInfo()");
-    ASSERT_TRUE(r.found) << c.what;
-    EXPECT_EQ(r.answer, 1) << c.what;
-    EXPECT_EQ(r.own, c.reads) << c.what;
-    EXPECT_TRUE(r.after.empty()) << c.what;
-  }
+  const CaseInstall fax = InstallsUnregistered<CQvDdmOrbaldi>(std::string(catalogue::kFixtel42Fax.name), "2.7.0.7",
+                                                              kKindFax, 178, 1264);
+  RunDeviceScopeReads("CQvDdmOrbaldi::GetDeviceInfo()",
+                      {
+                          {"printer", nullptr, OrbaldiClassicDeviceItems, with({807, 803}, {})},
+                          {"fax driver", fax, OrbaldiClassicDeviceItems, with({}, {1081, 1043, 1044, 827, 826})},
+                      });
 }
 
 TEST_F(OrbaldiClassicDevice, DeviceRecordWritten) {

@@ -85,26 +85,16 @@ TEST_F(PallundDevice, DeviceRecordReadsWithinTheScope) {
     all.insert(all.end(), last.begin(), last.end());
     return all;
   };
-  struct Case {
-    int driver;
-    bool fax;
-    std::vector<unsigned> reads;
+  const auto printer = [&](int driver, std::vector<unsigned> last) {
+    const std::string name = catalogue::PallundDriverName(driver);
+    return DeviceScopeCase{name, Installs(name, "2.5.5.6", PallundItems), PallundItems, then(last)};
   };
-  const std::vector<Case> cases{
-      {0, false, then({771})}, {1, false, then({771})}, {2, false, then({})}, {3, false, then({})},
-      {0, true, then({1043})}, {2, true, then({1043})},
+  const auto fax = [&](int driver) {
+    const std::string name = catalogue::PallundFaxDriverName(driver);
+    return DeviceScopeCase{name, Installs(name, "2.5.5.6", PallundFaxItems), PallundFaxItems, then({1043})};
   };
-  for (const Case& c : cases) {
-    const std::string name =
-        c.fax ? catalogue::PallundFaxDriverName(c.driver) : catalogue::PallundDriverName(c.driver);
-    Install(name, "2.5.5.6", c.fax ? PallundFaxItems : PallundItems);
-    if (c.fax) PallundFaxItems(); else PallundItems();
-    const ScopeReads r = DeviceInfoReads("CQvDdmPallund_a::GetDeviceInfo()");
-    ASSERT_TRUE(r.found) << name;
-    EXPECT_EQ(r.answer, 1) << name;
-    EXPECT_EQ(r.own, c.reads) << name;
-    EXPECT_TRUE(r.after.empty()) << name;
-  }
+  RunDeviceScopeReads("CQvDdmPallund_a::GetDeviceInfo()", {printer(0, {771}), printer(1, {771}), printer(2, {}),
+                                                           printer(3, {}), fax(0), fax(2)});
 }
 
 // The second edition reports duplex and hard disk as fitted and keeps its own memory table.

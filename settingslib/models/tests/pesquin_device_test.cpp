@@ -2,6 +2,7 @@
 // group, and the fax drivers' fields.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/pesquin_drivers.h"
@@ -251,31 +252,20 @@ TEST_F(PesquinDevice, DeviceRecordReadsWithinTheScope) {
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
   };
-  struct Case {
-    std::string driver;
-    const char* version;
-    void (*items)();
-    std::vector<unsigned> reads;
+  const auto on = [&](const std::string& driver, const char* version, void (*items)(), std::vector<unsigned> reads) {
+    return DeviceScopeCase{driver, Installs(driver, version, items), items, std::move(reads)};
   };
-  const std::vector<Case> cases{
-      {PesquinDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})},
-      {PesquinHantrelDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})},
-      {PesquinMFDriverName(0), kPesquinVersion, PesquinItems, with({{805, 805, 805, 803, 780, 807}})},
-      {PesquinMFDriverName(1), "2.5.21.0", PesquinItems, with({{1029, 805, 805, 805, 803, 780, 807}})},
-      {WelmoVariant1DriverName(), "2.5.22.1", PesquinItems, with({{803, 780, 807}})},
-      {WelmoFaxDriverName(), kPesquinVersion, PesquinFaxItems,
-       with({{805, 805, 805, 803, 780, 807}, {1081, 1043, 1044}})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.driver);
-    Use(c.driver, c.items, c.version);
-    StartItems();
-    const ScopeReads r = DeviceInfoReads("CQvDdmPesquin::GetDeviceInfo()");
-    ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.answer, 1);
-    EXPECT_EQ(r.own, c.reads);
-    EXPECT_TRUE(r.after.empty());
-  }
+  RunDeviceScopeReads(
+      "CQvDdmPesquin::GetDeviceInfo()",
+      {
+          on(PesquinDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})),
+          on(PesquinHantrelDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})),
+          on(PesquinMFDriverName(0), kPesquinVersion, PesquinItems, with({{805, 805, 805, 803, 780, 807}})),
+          on(PesquinMFDriverName(1), "2.5.21.0", PesquinItems, with({{1029, 805, 805, 805, 803, 780, 807}})),
+          on(WelmoVariant1DriverName(), "2.5.22.1", PesquinItems, with({{803, 780, 807}})),
+          on(WelmoFaxDriverName(), kPesquinVersion, PesquinFaxItems,
+             with({{805, 805, 805, 803, 780, 807}, {1081, 1043, 1044}})),
+      });
 }
 
 }  // namespace

@@ -93,15 +93,12 @@ TEST_F(QuorvelRecords, DeviceRecordReadsWithinTheScope) {
                                     // the texts
                                     1063, 1070, 1083, 1085, 1071, 1084, 1086, 1052, 1056, 1065, 1064, 1117,
                                     1118, 1119};
+  std::vector<DeviceScopeCase> cases;
   for (int driver = 0; driver < catalogue::kQuorvelDriverCount; ++driver) {
-    Install(catalogue::QuorvelDriverName(driver), "6.11.1.1", QuorvelItems);
-    QuorvelItems();
-    const ScopeReads r = DeviceInfoReads("CQvDdmQuorvel::GetDeviceInfo()");
-    ASSERT_TRUE(r.found) << driver;
-    EXPECT_EQ(r.answer, 1) << driver;
-    EXPECT_EQ(r.own, reads) << driver;
-    EXPECT_TRUE(r.after.empty()) << driver;
+    const std::string name = catalogue::QuorvelDriverName(driver);
+    cases.push_back({name, Installs(name, "6.11.1.1", QuorvelItems), QuorvelItems, reads});
   }
+  RunDeviceScopeReads("CQvDdmQuorvel::GetDeviceInfo()", cases);
 }
 
 // The third driver has no large-capacity option 3: it neither reads nor writes that value.

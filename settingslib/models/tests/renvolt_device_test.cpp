@@ -288,31 +288,17 @@ TEST_F(RenvoltDevice, DeviceRecordReadsWithinTheScope) {
     first.insert(first.end(), last.begin(), last.end());
     return first;
   };
-  struct Case {
-    const char* what;
-    int driver;  // a printer of the catalogue, or -1 for the fax driver
-    std::vector<unsigned> reads;
-  };
-  const std::vector<Case> cases{
-      {"first pair", 0, with({803}, {})},
-      {"second pair", 3, with({771, 803}, {})},
-      {"fax driver", -1, with({771, 803}, {1081, 1043, 1044})},
-  };
-  for (const Case& c : cases) {
-    std::unique_ptr<InstallUnregistered<CQvDdmRenvolt>> fax;
-    if (c.driver < 0)
-      fax = std::make_unique<InstallUnregistered<CQvDdmRenvolt>>(machine, std::string(catalogue::kFixtel42Fax.name),
-                                                                  "2.6.0.3", kKindFax, 151, 1180);
-    else
-      Install(catalogue::RenvoltDriverName(c.driver), "2.6.0.3", RenvoltItems);
-    RenvoltDeviceItems();
-    // The method's own reads are one level inside its scope; none come after it.
-    const ScopeReads r = DeviceInfoReads("CQvDdmRenvolt::GetDeviceInfo()");
-    ASSERT_TRUE(r.found) << c.what;
-    EXPECT_EQ(r.answer, 1) << c.what;
-    EXPECT_EQ(r.own, c.reads) << c.what;
-    EXPECT_TRUE(r.after.empty()) << c.what;
-  }
+  const CaseInstall fax = InstallsUnregistered<CQvDdmRenvolt>(std::string(catalogue::kFixtel42Fax.name), "2.6.0.3",
+                                                              kKindFax, 151, 1180);
+  RunDeviceScopeReads(
+      "CQvDdmRenvolt::GetDeviceInfo()",
+      {
+          {"first pair", Installs(catalogue::RenvoltDriverName(0), "2.6.0.3", RenvoltItems), RenvoltDeviceItems,
+           with({803}, {})},
+          {"second pair", Installs(catalogue::RenvoltDriverName(3), "2.6.0.3", RenvoltItems), RenvoltDeviceItems,
+           with({771, 803}, {})},
+          {"fax driver", fax, RenvoltDeviceItems, with({771, 803}, {1081, 1043, 1044})},
+      });
 }
 
 // A paper within the family's limits goes on to the frame's registration.
