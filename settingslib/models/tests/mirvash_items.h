@@ -43,31 +43,8 @@ class MirvashTest : public ModelTest {
   CQvDdmMirvash* Model() { return ObjectAs<CQvDdmMirvash>(); }
 };
 
-// A converter and its targets: with no value text (and with a word it does not know) it looks the targets up, in
-// order, reads nothing more and refuses, with a set and without one. The set also holds the print type's disks.
-struct NoValueTextCase {
-  const char* converter;
-  LONG keyword;
-  std::vector<DWORD> targets;
-};
-inline void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases) {
-  for (const NoValueTextCase& c : cases) {
-    CAttrConverter* conv = ConverterNamed(object, c.converter);
-    ASSERT_NE(conv, nullptr) << c.converter;
-    std::vector<Item> items;
-    for (DWORD id : c.targets) items.push_back({id, 3});
-    for (DWORD id : {771u, 803u, 1429u}) items.push_back({id, 1});
-    for (const char* value : {static_cast<const char*>(nullptr), "ZzNoSuchWord"}) {
-      const char* shown = value ? value : "(none)";
-      int answer = -1;
-      EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(c.keyword, value, set); }, &answer),
-                c.targets)
-          << c.converter << " " << shown;
-      EXPECT_EQ(answer, 0) << c.converter << " " << shown;
-      EXPECT_EQ(conv->Convert(c.keyword, value, nullptr), 0) << c.converter << " " << shown;
-    }
-  }
-}
+// The print type's disks, fitted: the no-value-text cases hold them in the set, so that a read of one shows.
+inline const std::vector<Item> kMirvashDisksFitted = {{771, 1}, {803, 1}, {1429, 1}};
 
 class MirvashOskeltTest : public ModelTest {
  protected:

@@ -90,7 +90,7 @@ TEST_F(MirvashOskeltTest, NoValueTextLooksTheTargetsUpBeforeItIsRefused) {
       {"AC_PaperSize", 1041, {8}},
       {"AC_OutPaperSize", 1002, {262}},
       {"AC_PrintType", 1131, {334, 336}},
-  });
+  }, kMirvashDisksFitted);
 }
 
 TEST_F(MirvashOskeltTest, LongPapersFromEveryTrayOnEveryType) {

@@ -201,7 +201,7 @@ TEST_F(MirvashTest, NoValueTextLooksTheTargetsUpBeforeItIsRefused) {
       {"AC_FontName", 1265, {384}},          {"AC_UserFontName", 1049, {384}},
       {"AC_FitToOutPaper", 1003, {295, 264, 7}},
       {"AC_Nup", 1053, {295, 264, 7}},
-  });
+  }, kMirvashDisksFitted);
 }
 
 TEST_F(MirvashTest, WithdrawnKeywords) {

@@ -843,6 +843,26 @@ void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordRea
   }
 }
 
+void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases,
+                                      const std::vector<Item>& alsoInSet) {
+  for (const NoValueTextCase& c : cases) {
+    CAttrConverter* conv = ConverterNamed(object, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    std::vector<Item> items;
+    for (DWORD id : c.targets) items.push_back({id, 3});
+    items.insert(items.end(), alsoInSet.begin(), alsoInSet.end());
+    for (const char* value : {static_cast<const char*>(nullptr), "ZzNoSuchWord"}) {
+      const char* shown = value ? value : "(none)";
+      int answer = -1;
+      EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(c.keyword, value, set); }, &answer),
+                c.targets)
+          << c.converter << " " << shown;
+      EXPECT_EQ(answer, 0) << c.converter << " " << shown;
+      EXPECT_EQ(conv->Convert(c.keyword, value, nullptr), 0) << c.converter << " " << shown;
+    }
+  }
+}
+
 void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirstReadsCase>& cases) {
   for (const ConverterFirstReadsCase& c : cases) {
     CAttrConverter* converter = ConverterNamed(object, c.converter);

@@ -457,6 +457,17 @@ struct RefusedWordReadsCase {
 };
 void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordReadsCase>& cases);
 
+// A converter and its targets: with no value text and with a word it does not know, it looks the targets up, in
+// order, reads nothing more and refuses, with a set and without one. The set holds the targets (each 3) and
+// `alsoInSet`.
+struct NoValueTextCase {
+  const char* converter;
+  LONG keyword;
+  std::vector<DWORD> targets;
+};
+void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases,
+                                      const std::vector<Item>& alsoInSet = {});
+
 // A converter over a set of only the given items: an accepted word (answer 1) and the ids its reads start with.
 struct ConverterFirstReadsCase {
   std::string converter;

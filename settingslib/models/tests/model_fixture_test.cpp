@@ -1,5 +1,6 @@
 // The fixture's own behaviour, on the Lorvan class.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest-spi.h>
@@ -11,6 +12,7 @@
 #include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/models/tests/mirvash_items.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
@@ -202,6 +204,50 @@ TEST_F(ModelFixture, DeviceScopeRunnerTellsTheReadsTheScopeAndTheAnswer) {
                                                      other, "6.7.0.6", kKindSecondLanguage, 1029, 1459),
                                      LorvanItems, reads}}),
       "r.answer");
+}
+
+// The messages of the failures that `run` reports.
+std::vector<std::string> FailuresOf(const std::function<void()>& run) {
+  ::testing::TestPartResultArray results;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    run();
+  }
+  std::vector<std::string> out;
+  for (int i = 0; i < results.size(); ++i) out.push_back(results.GetTestPartResult(i).message());
+  return out;
+}
+
+// The no-value-text runner passes on a converter that looks its targets up and refuses; it fails on a wrong
+// target list for both the missing value text and the unknown word, on a converter that takes a missing value
+// text, and on a read of an item put in the set besides the targets.
+TEST_F(ModelFixture, NoValueTextRunnerTellsTheTargetsAndTheAnswer) {
+  Install(catalogue::MirvashDriverName(0), "6.4.0.12", MirvashItems);
+  ASSERT_NE(Open(), nullptr);
+  ExpectNoValueTextReadsTheTargets(*h->object, {{"AC_PaperSize", 1041, {8}}, {"AC_PrintType", 1131, {334, 336}}},
+                                   kMirvashDisksFitted);
+  // Only the items in the set are noted: without 336 there, the print type's target list may leave it out.
+  ExpectNoValueTextReadsTheTargets(*h->object, {{"AC_PrintType", 1131, {334}}});
+  struct Case {
+    const char* what;
+    NoValueTextCase c;
+    std::vector<Item> alsoInSet;
+    std::vector<std::string> failures;  // a text of each failure, in order
+  };
+  const std::vector<Case> cases{
+      {"a target too many", {"AC_PaperSize", 1041, {8, 262}}, {}, {"(none)", "ZzNoSuchWord"}},
+      {"a missing value text taken", {"AC_SPL_SetDefault", 1134, {8}}, {}, {"nullptr"}},
+      {"a read besides the targets", {"AC_PrintType", 1131, {334}}, {{336, 3}}, {"(none)", "ZzNoSuchWord"}},
+  };
+  for (const Case& k : cases) {
+    const std::vector<std::string> failures =
+        FailuresOf([&] { ExpectNoValueTextReadsTheTargets(*h->object, {k.c}, k.alsoInSet); });
+    ASSERT_EQ(failures.size(), k.failures.size()) << k.what;
+    for (size_t i = 0; i < failures.size(); ++i)
+      EXPECT_NE(failures[i].find(k.failures[i]), std::string::npos) << k.what << ": " << failures[i];
+  }
+  Close();
 }
 
 // A listed driver keeps its own row; an unlisted one is listed for the scope only.
