@@ -3,6 +3,7 @@
 // punch unit and tab stock, and the device options that follow them.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/tests/item_lists.h"
@@ -423,33 +424,32 @@ TEST_F(Vantoro2PL, FinisherConverterAsksTheOffsetTrayAfterTheReset) {
   Close();
 }
 
+// A device correction's call: answer 1, every read of the items in order, and the values they hold after.
+ConverterCallCase Correction(const char* converter, std::vector<Item> items, std::vector<DWORD> reads,
+                             std::vector<Item> after) {
+  return {converter, 0, nullptr, {std::move(items), 1, {}, std::move(reads), {}, 0, std::move(after)}};
+}
+
 // The punch-hole and mailbox corrections write through the targets they looked up: none is looked up again.
 TEST_F(Vantoro2PL, MailboxAndPunchHoleCorrectionsWriteThroughTheTargetsTheyFound) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const auto named = [&](const char* name) { return ConverterNamed(h->object->deviceConverters, name); };
   const std::vector<DWORD> holes = {445, 344}, mailbox = {444, 266, 972}, bins = {444, 266};
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  } cases[] = {
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 3}}, Written(Then(holes, {1058, 445}), holes),
-       {{445, 2}, {344, 257}}},
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 0}}, Written(Then(holes, {1058, 445}), holes),
-       {{445, 0}, {344, 0}}},
-      {"DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 0}},
-       Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox), {{444, 0}, {266, 1}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 1}}, Then(mailbox, {772}), {{444, 4}, {266, 3}, {972, 1}}},
-      {"DEVAC_MailBoxBinN", {{444, 3}, {266, 2}, {813, 0}}, Written(Then(bins, {813, 444}), bins), {{444, 0}, {266, 23}}},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = named(c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
-                    {c.items, 1, {}, c.reads, {}, 0, c.after});
-  }
+  RunConverterCallReads(
+      *h->object, {},
+      {
+          Correction("DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 3}},
+                     Written(Then(holes, {1058, 445}), holes), {{445, 2}, {344, 257}}),
+          Correction("DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 0}},
+                     Written(Then(holes, {1058, 445}), holes), {{445, 0}, {344, 0}}),
+          Correction("DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 0}},
+                     Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox),
+                     {{444, 0}, {266, 1}, {972, 0}}),
+          Correction("DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 1}}, Then(mailbox, {772}),
+                     {{444, 4}, {266, 3}, {972, 1}}),
+          Correction("DEVAC_MailBoxBinN", {{444, 3}, {266, 2}, {813, 0}}, Written(Then(bins, {813, 444}), bins),
+                     {{444, 0}, {266, 23}}),
+      });
   Close();
 }
 
@@ -458,33 +458,24 @@ TEST_F(Vantoro2PL, MailboxAndPunchHoleCorrectionsWriteThroughTheTargetsTheyFound
 TEST_F(Vantoro2PL, MailboxCorrectionTakesItsStepsInTurnAndCorrectionsWithNothingToChangeWriteNothing) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const auto named = [&](const char* name) { return ConverterNamed(h->object->deviceConverters, name); };
   const std::vector<DWORD> holes = {445, 344}, mailbox = {444, 266, 972};
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  } cases[] = {
-      {"DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 0}},
-       Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox), {{444, 0}, {266, 1}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 0}, {772, 0}},
-       Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), {{444, 0}, {266, 1}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 2}, {266, 3}, {972, 1}, {772, 0}}, Written(Then(mailbox, {772, 444, 972}), mailbox),
-       {{444, 2}, {266, 3}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 2}, {266, 3}, {972, 0}, {772, 0}}, Then(mailbox, {772, 444, 972}),
-       {{444, 2}, {266, 3}, {972, 0}}},
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 257}, {1058, 2}}, Then(holes, {1058, 445}),
-       {{445, 0}, {344, 257}}},
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 257}, {1058, 4}}, Written(Then(holes, {1058, 445}), holes),
-       {{445, 0}, {344, 257}}},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = named(c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
-                    {c.items, 1, {}, c.reads, {}, 0, c.after});
-  }
+  RunConverterCallReads(
+      *h->object, {},
+      {
+          Correction("DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 1}, {772, 0}},
+                     Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox),
+                     {{444, 0}, {266, 1}, {972, 0}}),
+          Correction("DEVAC_MailBox", {{444, 4}, {266, 3}, {972, 0}, {772, 0}},
+                     Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), {{444, 0}, {266, 1}, {972, 0}}),
+          Correction("DEVAC_MailBox", {{444, 2}, {266, 3}, {972, 1}, {772, 0}},
+                     Written(Then(mailbox, {772, 444, 972}), mailbox), {{444, 2}, {266, 3}, {972, 0}}),
+          Correction("DEVAC_MailBox", {{444, 2}, {266, 3}, {972, 0}, {772, 0}}, Then(mailbox, {772, 444, 972}),
+                     {{444, 2}, {266, 3}, {972, 0}}),
+          Correction("DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 257}, {1058, 2}}, Then(holes, {1058, 445}),
+                     {{445, 0}, {344, 257}}),
+          Correction("DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 257}, {1058, 4}},
+                     Written(Then(holes, {1058, 445}), holes), {{445, 0}, {344, 257}}),
+      });
   Close();
 }
 
