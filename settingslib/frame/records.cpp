@@ -257,8 +257,9 @@ constexpr TextRow kDeviceTexts[] = {
     {739, 24, 1056}, {774, 25, 1033},  {1746, 13, 1034},
 };
 
-// The password texts among them, never traced in clear.
-constexpr DWORD kDevicePasswordTexts[] = {1052, 1056, 1034};
+// The password texts among them, and the items of the passwords' stored forms that the models read into the
+// record, never traced in clear.
+constexpr DWORD kDevicePasswordTexts[] = {1052, 1056, 1034, 1063, 1065, 1064, 1085, 1086};
 
 LONG Lookup(const CodeRow& row, DWORD os, LONG a, LONG b) {
   LONG out = 0;

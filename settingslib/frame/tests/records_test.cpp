@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -201,6 +202,27 @@ TEST_F(RecordsTest, DevicePasswordTextsAreReadButTracedMasked) {
   for (const char* secret : {"box-secret", "code-secret", "fax-secret"})
     EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
   EXPECT_NE(trace.find("\"Owner One\""), std::string::npos);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// Once the record is read, the items of the passwords' stored forms are traced masked too.
+TEST_F(RecordsTest, StoredPasswordFormsAreTracedMaskedOnceTheRecordIsRead) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogTrace | kLogVerbose);
+  ASSERT_NE(h, nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  for (DWORD id : {1063u, 1065u, 1064u, 1085u, 1086u}) {
+    std::string trace;
+    {
+      SinkScope sink;
+      h->object->SetData("stored-form", id);
+      for (const std::string& t : sink.sink.Texts()) trace += t + "\n";
+    }
+    char masked[32];
+    std::snprintf(masked, sizeof masked, "(0x%08x)=\"********\"", static_cast<unsigned>(id));
+    EXPECT_NE(trace.find(masked), std::string::npos) << id;
+    EXPECT_EQ(trace.find("stored-form"), std::string::npos) << id;
+  }
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
