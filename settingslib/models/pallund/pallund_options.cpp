@@ -83,9 +83,15 @@ int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 333, 389};
   CAttrSet local(false);
   if (!Targets(set, kTargets, local) || !Is(set, 805, 0)) return 1;
-  const Arg v[] = {Is(set, 265, 257) ? 7 : kAnyValue, Is(set, 333, 257) ? 1 : kAnyValue,
-                   Is(set, 389, 257) ? 7 : kAnyValue};
-  AssignAttributeValues(&local, v);
+  // Each tray-4 choice falls back on its own, tested after the change before it.
+  const auto fallBack = [&](size_t at, LONG to) {
+    Arg v[] = {kAnyValue, kAnyValue, kAnyValue};
+    v[at] = to;
+    AssignAttributeValues(&local, v);
+  };
+  if (Is(set, 265, 257)) fallBack(0, 7);
+  if (Is(set, 333, 257)) fallBack(1, 1);
+  if (Is(set, 389, 257)) fallBack(2, 7);
   return 1;
 }
 

@@ -226,6 +226,35 @@ TEST_F(PallundDevice, DeviceOptionsCorrectSettings) {
   });
 }
 
+// Without the tray module each tray-4 choice falls back on its own: the paper source, the cover bin and the
+// interleaving-sheet bin are tested in turn and each change is written by itself; nothing to change writes nothing.
+TEST_F(PallundDevice, TrayModuleCorrectionTakesEachTrayOnItsOwn) {
+  PallundItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 333, 389};
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  } cases[] = {
+      {{{805, 0}, {265, 257}, {333, 257}, {389, 257}},
+       Joined({trays, {805, 265}, WriteReads(trays), {333}, WriteReads(trays), {389}, WriteReads(trays)}),
+       {{265, 7}, {333, 1}, {389, 7}}},
+      {{{805, 0}, {265, 257}, {333, 2}, {389, 1}}, Joined({trays, {805, 265}, WriteReads(trays), {333, 389}}),
+       {{265, 7}, {333, 2}, {389, 1}}},
+      {{{805, 0}, {265, 1}, {333, 257}, {389, 1}}, Joined({trays, {805, 265, 333}, WriteReads(trays), {389}}),
+       {{265, 1}, {333, 1}, {389, 1}}},
+      {{{805, 0}, {265, 1}, {333, 2}, {389, 257}}, Joined({trays, {805, 265, 333, 389}, WriteReads(trays)}),
+       {{265, 1}, {333, 2}, {389, 7}}},
+      {{{805, 0}, {265, 1}, {333, 2}, {389, 1}}, Then(trays, {805, 265, 333, 389}), {{265, 1}, {333, 2}, {389, 1}}},
+      {{{805, 1}, {265, 257}, {333, 257}, {389, 257}}, Then(trays, {805}), {{265, 257}, {333, 257}, {389, 257}}},
+      {{{265, 257}, {333, 257}, {389, 257}}, trays, {{265, 257}, {333, 257}, {389, 257}}},
+  };
+  for (const auto& c : cases)
+    RunDeviceConverterReads(*h->object, {{"DEVAC_TRAYMODULESELECT", c.items, c.reads, c.after}});
+  Close();
+}
+
 class PallundFax : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::PallundFaxDriverName(0), "2.5.5.6", PallundFaxItems); }
