@@ -146,17 +146,19 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (!Is(set, kHighCapacityTray, 0)) return 1;
   Targets t(set, kTargets);
   if (!t) return 1;
-  auto onTray6 = [&](DWORD id, LONG to) { return Is(set, id, kTray6) ? Arg(to) : _; };
-  const bool ohpOnTray6 = Is(set, kOhpSheetTray, kTray6);
-  const Arg values[] = {onTray6(kPaperSource, kAuto),
-                        onTray6(kFrontCoverTray, kTray1),
-                        onTray6(kBackCoverTray, kTray1),
-                        onTray6(kInsertSheetTray, kTray1),
-                        ohpOnTray6 ? Arg(0) : _,
-                        ohpOnTray6 ? Arg(kAuto) : _,
-                        onTray6(kSeparatorTray, 0),
-                        Is(set, kApsPaperType, 26) ? Arg(kAnything) : _};
-  t.Write(values);
+  // Each choice of tray 6 is tested in turn and falls back on its own.
+  const auto fallBack = [&](std::initializer_list<std::pair<size_t, LONG>> changes) {
+    Arg values[std::size(kTargets)] = {_, _, _, _, _, _, _, _};
+    for (auto [at, to] : changes) values[at] = to;
+    t.Write(values);
+  };
+  if (Is(set, kPaperSource, kTray6)) fallBack({{0, kAuto}});
+  if (Is(set, kFrontCoverTray, kTray6)) fallBack({{1, kTray1}});
+  if (Is(set, kBackCoverTray, kTray6)) fallBack({{2, kTray1}});
+  if (Is(set, kInsertSheetTray, kTray6)) fallBack({{3, kTray1}});
+  if (Is(set, kOhpSheetTray, kTray6)) fallBack({{4, 0}, {5, kAuto}});
+  if (Is(set, kSeparatorTray, kTray6)) fallBack({{6, 0}});
+  if (Is(set, kApsPaperType, 26)) fallBack({{7, kAnything}});
   return 1;
 }
 

@@ -225,6 +225,40 @@ TEST_F(KetrovDevice, DeviceConvertersBringTheSettingsInLine) {
   });
 }
 
+// Without the high-capacity tray each choice of it is tested in turn and its fallback written on its own, the
+// interleaving-sheet tray with its sheets; nothing to change writes nothing.
+TEST_F(KetrovDevice, HighCapacityTrayCorrectionTakesEachChoiceOnItsOwn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102};
+  const auto items = [](LONG source, LONG front, LONG back, LONG insert, LONG ohp, LONG separator, LONG aps) {
+    return std::vector<Item>{{810, 0},   {265, source}, {407, front},    {408, back},
+                             {409, insert}, {481, 1},   {389, ohp},      {4116, separator}, {4102, aps}};
+  };
+  const auto w = WriteReads(trays);
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  } cases[] = {
+      {items(11, 11, 11, 11, 11, 11, 26),
+       Joined({{810}, trays, {265}, w, {407}, w, {408}, w, {409}, w, {389}, w, {4116}, w, {4102}, w}),
+       {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {481, 0}, {389, 7}, {4116, 0}, {4102, 48}}},
+      {items(11, 2, 2, 2, 7, 0, 0), Joined({{810}, trays, {265}, w, {407, 408, 409, 389, 4116, 4102}}),
+       {{265, 7}, {407, 2}, {481, 1}, {389, 7}}},
+      {items(2, 11, 2, 2, 7, 0, 0), Joined({{810}, trays, {265, 407}, w, {408, 409, 389, 4116, 4102}}),
+       {{265, 2}, {407, 1}, {408, 2}}},
+      {items(2, 2, 2, 2, 11, 0, 0), Joined({{810}, trays, {265, 407, 408, 409, 389}, w, {4116, 4102}}),
+       {{265, 2}, {409, 2}, {481, 0}, {389, 7}, {4116, 0}}},
+      {items(2, 2, 2, 2, 7, 0, 26), Joined({{810}, trays, {265, 407, 408, 409, 389, 4116, 4102}, w}),
+       {{389, 7}, {481, 1}, {4102, 48}}},
+      {items(2, 2, 2, 2, 7, 0, 0), Joined({{810}, trays, {265, 407, 408, 409, 389, 4116, 4102}}),
+       {{265, 2}, {407, 2}, {408, 2}, {409, 2}, {481, 1}, {389, 7}, {4116, 0}, {4102, 0}}},
+  };
+  for (const auto& c : cases)
+    RunDeviceConverterReads(*h->object, {{"DEVAC_OptionHCFSelect", c.items, c.reads, c.after}});
+  Close();
+}
+
 // ---- the rule helpers
 
 class KetrovHelpers : public KetrovTest {
