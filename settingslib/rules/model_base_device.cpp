@@ -5,6 +5,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
+#include "platform/win/winbase.h"
 #include "settingslib/ddm/ddm_data.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
@@ -34,6 +35,7 @@ void CQvDdmBase::SetUpFaxFiles() {
 }
 
 int CQvDdmBase::CheckDriverVersion() {
+  Sleep(0);
   CTraceScope scope(u"ドライバ名/ドライババージョンの確認", u"CQvDdmBase::CheckDriverVersion()", owner_, logFlags_);
   if (!initialised()) return 0;
   const DWORD v = driverVersion_;
@@ -46,6 +48,7 @@ int CQvDdmBase::CheckDriverVersion() {
 }
 
 int CQvDdmBase::SetDefaultPrinter(int dialog) {
+  Sleep(0);
   CTraceScope scope(u"", u"印刷属性反映 CQvDdmBase::SetDefaultPrinter()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
@@ -80,6 +83,7 @@ int CQvDdmBase::SetDefaultPrinter(int dialog) {
 }
 
 int CQvDdmBase::ResetDefaultPrinter() {
+  Sleep(0);
   CTraceScope scope(u"", u"印刷属性初期化 CQvDdmBase::ResetDefaultPrinter()", owner_, logFlags_);
   if (!initialised()) return 0;
   DeleteItemFile(374);
@@ -90,6 +94,7 @@ int CQvDdmBase::ResetDefaultPrinter() {
 }
 
 int CQvDdmBase::CreatePrinterDC(HDC* dc) {
+  Sleep(0);
   CTraceScope scope(u"", u"デバイスコンテキストの作成 CQvDdmBase::CreatePrinterDC()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
@@ -119,6 +124,7 @@ int CQvDdmBase::CreatePrinterDC(HDC* dc) {
 }
 
 int CQvDdmBase::ResetPrinterDC(HDC dc) {
+  Sleep(0);
   CTraceScope scope(u"", u"デバイスコンテキストの更新 CQvDdmBase::ResetPrinterDC()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
@@ -146,6 +152,7 @@ int CQvDdmBase::ResetPrinterDC(HDC dc) {
 }
 
 int CQvDdmBase::DeletePrinterDC(HDC dc, int deleteFiles) {
+  Sleep(0);
   CTraceScope scope(u"", u"デバイスコンテキストの削除 CQvDdmBase::DeletePrinterDC2()", owner_, logFlags_);
   if (!initialised()) return 0;
   const int r = CDrvQvBase::DeletePrinterDC(dc, 1);

@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
+#include "platform/win/winbase.h"
 #include "settingslib/common/text_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/fax_files.h"
@@ -151,6 +152,7 @@ std::vector<std::string> ListNames(const DdmModuleFunctions& fn, DdmModuleSessio
 }  // namespace
 
 int CQvDdmBase::MergeFaxAddressEntry() {
+  Sleep(0);
   CTraceScope scope(u"CQvDdmBase::MergeFaxAddressEntry()", u"", owner_, logFlags_);
   CDdmDllAdapter* adapter = ModuleAdapter();
   if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return 1;
@@ -237,6 +239,7 @@ int CQvDdmBase::MergeFaxAddressEntry() {
 }
 
 int CQvDdmBase::ApplyFaxSendEntry() {
+  Sleep(0);
   CTraceScope scope(u"CQvDdmBase::ApplyFaxSendEntry()", u"", owner_, logFlags_);
   CDdmDllAdapter* adapter = ModuleAdapter();
   if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return 1;

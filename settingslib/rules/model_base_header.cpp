@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win/winbase.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
@@ -46,6 +47,7 @@ SHORT Field(const BYTE* record, size_t at) {
 }  // namespace
 
 int CQvDdmBase::GetHeaderFooter(void* record) {
+  Sleep(0);
   CTraceScope scope(u"ヘッダー／フッター情報の取得", u"CQvDdmBase::GetHeaderFooter()", owner_, logFlags_);
   if (!initialised() || !record) return 0;
   auto* out = static_cast<BYTE*>(record);
@@ -98,6 +100,7 @@ int WriteRecord(CDrvQvBase& o, const BYTE* record, bool restoring) {
 int CQvDdmBase::WriteHeaderFooter(const BYTE* record) { return WriteRecord(*this, record, false); }
 
 int CQvDdmBase::SetHeaderFooter(void* record) {
+  Sleep(0);
   CTraceScope scope(u"ヘッダー／フッター情報の設定", u"CQvDdmBase::SetHeaderFooter()", owner_, logFlags_);
   if (!initialised() || !record) return 0;
   const auto* in = static_cast<const BYTE*>(record);

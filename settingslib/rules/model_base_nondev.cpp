@@ -9,6 +9,7 @@
 
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "platform/win/winbase.h"
 #include "settingslib/common/text_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/fax_files.h"
@@ -80,6 +81,7 @@ bool ReadWhole(int file, std::vector<BYTE>* out) {
 }  // namespace
 
 int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
+  Sleep(0);
   CTraceScope scope(u"", u"NONDEVDAT取得 CQvDdmBase::GetNonDevDat()", owner_, logFlags_);
   if (!initialised() || !block || !size) {
     if (block) *block = 0;
@@ -104,6 +106,7 @@ int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
 }
 
 int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
+  Sleep(0);
   CTraceScope scope(u"", u"NONDEVDAT設定 CQvDdmBase::SetNonDevDat()", owner_, logFlags_);
   auto refuse = [&](const char16_t* caption) {
     if (result) *result = 0;
@@ -146,11 +149,13 @@ int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
 }
 
 int CQvDdmBase::OperateNonDevDat(LONG block, LONG operation) {
+  Sleep(0);
   CTraceScope scope(u"", u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat()", owner_, logFlags_);
   return OperateNonDev(static_cast<HGLOBAL>(block), operation, false, scope);
 }
 
 int CQvDdmBase::OperateNonDevDat_DW(DWORD block, DWORD operation) {
+  Sleep(0);
   CTraceScope scope(u"", u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat_DW()", owner_, logFlags_);
   return OperateNonDev(static_cast<HGLOBAL>(block), static_cast<LONG>(operation), true, scope);
 }
@@ -319,6 +324,7 @@ bool CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
 }
 
 int CQvDdmBase::SetDevmode(const DEVMODEA* devmode) {
+  Sleep(0);
   if (!initialised()) return 0;
   CTraceScope scope(u"", u"DEVMODE設定 CQvDdmBase::SetDevmode()", owner_, logFlags_);
   const int r = CDrvQvBase::SetDevmode(devmode);

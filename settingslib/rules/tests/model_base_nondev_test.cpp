@@ -368,7 +368,8 @@ TEST_F(ModelNonDevTest, CheckOperationOfNoBlockGivesNoResult) {
   GlobalFree(mem);
 }
 
-// Handing the block out gives no result of its own once the object is made: it yields as the steps it runs.
+// Handing the block out gives no result of its own once the object is made: it yields once, then as the steps it
+// runs.
 TEST_F(ModelNonDevTest, HandingTheBlockOutGivesNoResult) {
   plat::testing::ScopedSimulatedSleep simulated;
   auto yields = [](const std::function<void()>& call) {
@@ -384,7 +385,7 @@ TEST_F(ModelNonDevTest, HandingTheBlockOutGivesNoResult) {
     obj->GetDriverTypeDetail();
     obj->BuildNonDevBlock(&block, &size);
   });
-  EXPECT_EQ(yields([&] { EXPECT_EQ(obj->GetNonDevDat(&again, &againSize), 1); }), steps);
+  EXPECT_EQ(yields([&] { EXPECT_EQ(obj->GetNonDevDat(&again, &againSize), 1); }), steps + 1);
   EXPECT_EQ(againSize, size);
   for (HGLOBAL b : {block, again})
     if (b) GlobalFree(b);
