@@ -121,7 +121,8 @@ inline constexpr LONG kGroups034[] = {0, 3, 4, kListEnd};
 inline constexpr ConvGate kInGroup1[] = {{804, kGroup1}};
 inline constexpr ConvGate kInGroup2[] = {{804, kGroup2}};
 inline constexpr ConvGate kInGroup2Kai[] = {{804, kGroup2}, {806, kZero}};
-inline constexpr ConvGate kInGroup2Wide[] = {{804, kGroup2}, {806, kZero, true}};
+// The wide pair needs the variant as a number other than 0 (not missing).
+inline constexpr ConvGate kInGroup2Wide[] = {{804, kGroup2}, {806, kZero, true, true}};
 inline constexpr ConvGate kInGroups034[] = {{804, kGroups034}};
 inline constexpr ConverterSpec kPaperEvery{"AC_PaperSize", 1041, kPaperSizeT, kEveryPaperRows};
 inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, kPaperSizeT, kGroup1PaperRows, kInGroup1};

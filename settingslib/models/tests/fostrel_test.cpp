@@ -73,6 +73,28 @@ TEST_F(Fostrel, DefaultsPaperAndCustomSizes) {
       kWorkingOnly);
 }
 
+// The wide 8K/16K pair is the one a device of another variant offers: without the variant item, or with a text
+// there, both words are refused and the paper size stays.
+TEST_F(Fostrel, WideKaiSizesNeedTheVariant) {
+  RunSettings(
+      {
+          {"PaperSize:16KAIW", {{8, 12}, {804, 2}, {806, kAbsent}}, 0, {{8, 12}}},
+          {"PaperSize:8KAIW", {{8, 12}, {804, 2}, {806, kAbsent}}, 0, {{8, 12}}},
+          {"PaperSize:8KAI", {{8, 12}, {804, 2}, {806, kAbsent}}, 0, {{8, 12}}},
+          {"PaperSize:8KAIW", {{8, 12}, {804, 2}, {806, 3}}, 1, {{8, 282}}},
+      },
+      kWorkingOnly);
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(*h->object, "AC_PaperSize");
+  ASSERT_NE(c, nullptr);
+  CAttrSet set(true);
+  set.Add(8, std::make_unique<CAttrIntValue>(12));
+  set.Add(804, std::make_unique<CAttrIntValue>(2));
+  set.Add(806, std::make_unique<CAttrStringValue>("1"));
+  EXPECT_EQ(c->Convert(1041, "16KAIW", &set), 0);
+  EXPECT_EQ(static_cast<CAttrIntValue*>(set.Find(8)->value)->GetValue(), 12);
+}
+
 TEST_F(Fostrel, SaddleStaplerFoldingStapleAndPunch) {
   const std::vector<Item> saddleSet = {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}};
   RunSettings(
