@@ -275,4 +275,31 @@ TEST_F(ZubrinRules, EmphasisStampRuleAsksTheStampBeforeEachRow) {
                        "CSR_UNIVERSALEMPHASISPRINTtoSTAMP", 8198, 297);
 }
 
+// Without the tray module each "Tray2" choice is tested on its own and, when it holds, written by itself;
+// nothing to change writes nothing, and a fitted module or a missing target stops it.
+TEST_F(ZubrinRules, TrayModuleCorrectionTestsEachTrayOnItsOwn) {
+  ZubrinItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 4116};
+  const auto w = WriteReads(trays);
+  const auto items = [](LONG module, LONG source, LONG front, LONG back, LONG insert, LONG separator) {
+    return std::vector<Item>{{805, module}, {265, source}, {407, front}, {408, back}, {409, insert}, {4116, separator}};
+  };
+  RunDeviceConverterReads(
+      *h->object,
+      {
+          {"DEVAC_TrayMoculeSelect", items(0, 3, 3, 3, 3, 3),
+           Joined({{805}, trays, {265}, w, {407}, w, {408}, w, {409}, w, {4116}, w}),
+           {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}}},
+          {"DEVAC_TrayMoculeSelect", items(0, 1, 3, 2, 1, 3), Joined({{805}, trays, {265, 407}, w, {408, 409, 4116}, w}),
+           {{265, 1}, {407, 1}, {408, 2}, {409, 1}, {4116, 0}}},
+          {"DEVAC_TrayMoculeSelect", items(0, 1, 2, 257, 4, 0), Joined({{805}, trays, trays}),
+           {{265, 1}, {407, 2}, {408, 257}, {409, 4}, {4116, 0}}},
+          {"DEVAC_TrayMoculeSelect", items(1, 3, 3, 3, 3, 3), {805}, {{265, 3}, {4116, 3}}},
+          {"DEVAC_TrayMoculeSelect", {{805, 0}, {265, 3}, {407, 3}, {408, 3}, {409, 3}}, {805, 265, 407, 408, 409},
+           {{265, 3}, {409, 3}}},
+      });
+  Close();
+}
+
 }  // namespace

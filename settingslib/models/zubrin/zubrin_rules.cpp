@@ -53,9 +53,18 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
-  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1), moved(4116, 0)};
-  AssignAttributeValues(&local, values);
+  // Each "Tray2" choice is tested on its own and, when it holds, written by itself.
+  const auto moved = [&](size_t at, LONG to) {
+    if (GetAttrInt(set, kTargets[at]) != 3) return;
+    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[at] = to;
+    AssignAttributeValues(&local, values);
+  };
+  moved(0, 7);
+  moved(1, 1);
+  moved(2, 1);
+  moved(3, 1);
+  moved(4, 0);
   return 1;
 }
 
