@@ -76,15 +76,19 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4102};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
-  // The automatic-selection paper type is read once, after the trays.
-  auto anything = [&] {
-    const LONG type = GetAttrInt(set, 4102);
-    return std::find(apsTypes_.begin(), apsTypes_.end(), type) != apsTypes_.end() ? Arg(48) : Arg(kAnyValue);
+  // Each step on its own: a test, and when it holds a write of that target alone.
+  const auto put = [&](size_t at, LONG to) {
+    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[at] = to;
+    AssignAttributeValues(&local, values);
   };
-  // The tests in the order of the values (a braced list is evaluated left to right).
-  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1), anything()};
-  AssignAttributeValues(&local, values);
+  if (GetAttrInt(set, 265) == 3) put(0, 7);
+  if (GetAttrInt(set, 407) == 3) put(1, 1);
+  if (GetAttrInt(set, 408) == 3) put(2, 1);
+  if (GetAttrInt(set, 409) == 3) put(3, 1);
+  // The automatic-selection paper type last, after the trays.
+  const LONG type = GetAttrInt(set, 4102);
+  if (std::find(apsTypes_.begin(), apsTypes_.end(), type) != apsTypes_.end()) put(4, 48);
   return 1;
 }
 

@@ -205,26 +205,36 @@ TEST_F(LorvanDevice, OptionsCorrectThePrintSettings) {
 }
 
 // Without the tray module the tray correction looks its targets up, then tests the four trays and the
-// automatic-selection paper type in that order, each read once, and writes them in one pass; with a target
-// missing it reads no further and changes nothing.
+// automatic-selection paper type in that order, each read once and each change written on its own; nothing to
+// change writes nothing; with a target missing it reads no further and changes nothing.
 TEST_F(LorvanRules, TrayModuleCorrectionReadsEachTargetOnceInOrder) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> targets = {265, 407, 408, 409, 4102};
   const auto items = [](LONG tray, LONG apsType, LONG module = 0) {
     return std::vector<Item>{{265, tray}, {407, tray}, {408, tray}, {409, tray}, {4102, apsType}, {805, module}};
   };
-  const std::vector<DWORD> tested = Then(Then({805}, targets), targets);
+  const auto w = WriteReads(targets);
+  const std::vector<DWORD> found = Then({805}, targets);
   RunConverterCallReads(*h->object, {},
                         {
                             {"DEVAC_TrayMoculeSelect", 0, nullptr,
-                             {.items = items(3, 9), .answer = 1, .order = Written(tested, targets),
+                             {.items = items(3, 9), .answer = 1,
+                              .order = Joined({found, {265}, w, {407}, w, {408}, w, {409}, w, {4102}, w}),
                               .after = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {4102, 48}}}},
                             {"DEVAC_TrayMoculeSelect", 0, nullptr,
-                             {.items = items(3, 11), .answer = 1, .order = Written(tested, targets),
+                             {.items = items(3, 11), .answer = 1,
+                              .order = Joined({found, {265}, w, {407}, w, {408}, w, {409}, w, {4102}}),
                               .after = {{265, 7}, {409, 1}, {4102, 11}}}},
                             {"DEVAC_TrayMoculeSelect", 0, nullptr,
-                             {.items = items(4, 21), .answer = 1, .order = Written(tested, targets),
+                             {.items = items(4, 21), .answer = 1, .order = Joined({found, targets, w}),
                               .after = {{265, 4}, {407, 4}, {4102, 48}}}},
+                            {"DEVAC_TrayMoculeSelect", 0, nullptr,
+                             {.items = {{265, 1}, {407, 3}, {408, 2}, {409, 3}, {4102, 0}, {805, 0}}, .answer = 1,
+                              .order = Joined({found, {265, 407}, w, {408, 409}, w, {4102}}),
+                              .after = {{265, 1}, {407, 1}, {408, 2}, {409, 1}, {4102, 0}}}},
+                            {"DEVAC_TrayMoculeSelect", 0, nullptr,
+                             {.items = items(4, 11), .answer = 1, .order = Joined({found, targets}),
+                              .after = {{265, 4}, {409, 4}, {4102, 11}}}},
                             {"DEVAC_TrayMoculeSelect", 0, nullptr,
                              {.items = {{265, 3}, {407, 3}, {409, 3}, {4102, 9}, {805, 0}}, .answer = 1,
                               .order = std::vector<DWORD>{805, 265, 407}, .after = {{265, 3}, {4102, 9}}}},
