@@ -34,9 +34,18 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   const LONG module = GetAttrInt(set, 805);
   if (module < 0 || module > 2) return 1;
   const std::span<const LONG> beyond = std::span(kBeyond).subspan(static_cast<size_t>(module));
-  auto reset = [&](DWORD id, LONG to) { return OneOf(GetAttrInt(set, id), beyond) ? Arg(to) : Arg(kAnyValue); };
-  const Arg values[] = {reset(265, 7), reset(407, 1), reset(408, 1), reset(409, 1), reset(4116, 0)};
-  AssignAttributeValues(&local, values);
+  // Target by target: each one the module cannot serve is reset on its own.
+  const auto reset = [&](size_t at, LONG to) {
+    if (!OneOf(GetAttrInt(set, kTargets[at]), beyond)) return;
+    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[at] = to;
+    AssignAttributeValues(&local, values);
+  };
+  reset(0, 7);
+  reset(1, 1);
+  reset(2, 1);
+  reset(3, 1);
+  reset(4, 0);
   return 1;
 }
 

@@ -252,29 +252,33 @@ TEST_F(DrovaskTest, RulesWithoutInputs) {
                              });
 }
 
-// The tray-module converter finds its five targets, reads the module setting (805) once, then each target's tray
-// only where the module leaves trays to reset (the assignment's own reads follow); with a target missing it
-// reads no module. Each case's stored trays follow.
+// The tray-module converter finds its five targets, reads the module setting (805) once, then, target by
+// target, tests each tray where the module leaves trays to reset and writes each reset on its own; with a target
+// missing it reads no module. Each case's stored trays follow.
 TEST_F(DrovaskTest, TrayModuleReadOnceAfterTheTargets) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayMoculeSelect");
   ASSERT_NE(converter, nullptr);
   const std::vector<Item> trays = {{265, 3}, {407, 2}, {408, 257}, {409, 1}, {4116, 3}};
-  const std::vector<DWORD> resetRead = {265, 407, 408, 409, 4116, 805, 265, 407, 408, 409, 4116};
-  const std::vector<DWORD> nothingToReset = {265, 407, 408, 409, 4116, 805};
+  const std::vector<DWORD> targets = {265, 407, 408, 409, 4116};
+  const std::vector<DWORD> found = Then(targets, {805});
+  const auto w = WriteReads(targets);
   const struct {
     std::vector<Item> items;
-    std::vector<DWORD> first;
+    std::vector<DWORD> reads;
     long moduleReads;
   } cases[] = {
-      {With(trays, {{805, 0}}), resetRead, 1},      {With(trays, {{805, 1}}), resetRead, 1},
-      {With(trays, {{805, 2}}), resetRead, 1},      {With(trays, {{805, 3}}), nothingToReset, 1},
-      {trays, {265, 407, 408, 409, 4116}, 0},       {{{265, 3}, {407, 2}, {408, 257}, {409, 1}, {805, 0}}, {265, 407, 408, 409}, 0},
+      {With(trays, {{805, 0}}), Joined({found, {265}, w, {407}, w, {408}, w, {409, 4116}, w}), 1},
+      {With(trays, {{805, 1}}), Joined({found, {265, 407}, w, {408}, w, {409, 4116}}), 1},
+      {With(trays, {{805, 2}}), Joined({found, {265, 407, 408}, w, {409, 4116}}), 1},
+      {With(trays, {{805, 3}}), found, 1},
+      {trays, targets, 0},
+      {{{265, 3}, {407, 2}, {408, 257}, {409, 1}, {805, 0}}, {265, 407, 408, 409}, 0},
   };
   for (const auto& c : cases)
     ExpectCallReads("DEVAC_TrayMoculeSelect", [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
-                    {{"805", {805}}}, {c.items, 1, {c.moduleReads}, std::nullopt, c.first});
+                    {{"805", {805}}}, {c.items, 1, {c.moduleReads}, c.reads});
   const struct {
     LONG module;
     std::vector<LONG> stored;  // 265, 407, 408, 409, 4116
