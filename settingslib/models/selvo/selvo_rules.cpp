@@ -105,11 +105,17 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   const LONG module = GetAttrInt(set, 805);
   if (module < 0 || module >= static_cast<LONG>(std::size(kLackedTrays))) return 1;
   const std::span<const LONG> lacked = kLackedTrays[module];
-  auto reset = [&](DWORD id, LONG to) { return In(GetAttrInt(set, id), lacked) ? Arg(to) : Arg(kAnyValue); };
-  const Arg values[] = {reset(265, words::kAutoTray), reset(407, words::kTray1), reset(408, words::kTray1),
-                        reset(409, words::kTray1)};
-  // Written through the trays found above.
-  AssignAttributeValues(&local, values);
+  // Each tray in turn, written on its own through the trays found above.
+  const auto reset = [&](size_t at, LONG to) {
+    if (!In(GetAttrInt(set, kTargets[at]), lacked)) return;
+    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[at] = to;
+    AssignAttributeValues(&local, values);
+  };
+  reset(0, words::kAutoTray);
+  reset(1, words::kTray1);
+  reset(2, words::kTray1);
+  reset(3, words::kTray1);
   return 1;
 }
 

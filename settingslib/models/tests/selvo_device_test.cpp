@@ -187,8 +187,9 @@ TEST_F(SelvoDevice, DeviceOptions) {
   });
 }
 
-// The tray module's device converter looks its four trays up once, reads the module, then each tray in turn, and
-// writes through the trays it found: none is looked up again. A missing tray stops it before the module.
+// The tray module's device converter looks its four trays up once, reads the module, then each tray in turn, each
+// reset written on its own through the trays it found: none is looked up again. Nothing to reset writes nothing;
+// a missing tray stops it before the module.
 TEST_F(SelvoDevice, TrayModuleLooksItsTraysUpOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -204,8 +205,12 @@ TEST_F(SelvoDevice, TrayModuleLooksItsTraysUpOnce) {
     std::vector<DWORD> reads;
     std::vector<Item> after;
   } cases[] = {
-      {items(0), Written(Then(Then(trays, {805}), trays), trays), {{265, 7}, {407, 1}, {408, 1}, {409, 4}}},
-      {items(4), Written(Then(Then(trays, {805}), trays), trays), {{265, 7}, {407, 1}, {408, 3}, {409, 4}}},
+      {items(0), Joined({trays, {805, 265}, WriteReads(trays), {407, 408}, WriteReads(trays), {409}}),
+       {{265, 7}, {407, 1}, {408, 1}, {409, 4}}},
+      {items(4), Joined({trays, {805, 265}, WriteReads(trays), {407, 408, 409}}),
+       {{265, 7}, {407, 1}, {408, 3}, {409, 4}}},
+      {{{265, 1}, {407, 1}, {408, 4}, {409, 4}, {805, 0}}, Joined({trays, {805}, trays}),
+       {{265, 1}, {407, 1}, {408, 4}, {409, 4}}},
       {items(7), Then(trays, {805}), {{265, 285}, {407, 1}, {408, 3}, {409, 4}}},
       {{{265, 285}, {407, 1}, {408, 3}, {805, 0}}, {265, 407, 408}, {{265, 285}, {407, 1}, {408, 3}}},
   };
