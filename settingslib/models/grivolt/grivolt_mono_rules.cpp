@@ -2,7 +2,9 @@
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -37,27 +39,33 @@ namespace {
 
 using value_tests::Is;
 
-// Collects `targets` (nothing changes when one is missing), then writes to them the values `correct` puts in
-// place of "unchanged" after its tests on the set.
+// Collects `targets` (nothing changes when one is missing), then runs `correct`, whose actions each write their
+// own values (the others unchanged) one after the other.
 template <size_t N, class Correct>
 void CollectThenCorrect(CAttrSet* set, const DWORD (&targets)[N], Correct correct) {
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return;
-  Arg values[N];
-  for (Arg& v : values) v = X;
-  correct(values);
-  AssignAttributeValues(&local, values);
+  const auto apply = [&](std::initializer_list<std::pair<size_t, LONG>> writes) {
+    Arg values[N];
+    for (Arg& v : values) v = X;
+    for (auto [at, value] : writes) values[at] = value;
+    AssignAttributeValues(&local, values);
+  };
+  correct(apply);
 }
+
+// What the large-tray option writes in place of "Tray6": the paper source, the three cover trays, the OHP tray.
+constexpr LONG kLargeTrayInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
 
 }  // namespace
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 807, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 496, 4097};
-  CollectThenCorrect(set, kTargets, [&](Arg* values) {
-    if (Is(set, 266, 12)) values[0] = 1;
-    if (Is(set, 444, 1)) values[1] = 0;
-    for (size_t i = 2; i < std::size(kTargets); ++i) values[i] = 0;
+  CollectThenCorrect(set, kTargets, [&](auto apply) {
+    if (Is(set, 266, 12)) apply({{0, 1}});
+    if (Is(set, 444, 1)) apply({{1, 0}});
+    apply({{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}});
   });
   return 1;
 }
@@ -65,10 +73,10 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 794, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097};
-  CollectThenCorrect(set, kTargets, [&](Arg* values) {
-    if (Is(set, 320, 11)) values[0] = 23, values[1] = 0, values[2] = 0;
-    if (Is(set, 496, 1)) values[0] = 23, values[3] = 0;
-    if (Is(set, 4097, 4)) values[0] = 23, values[4] = 0;
+  CollectThenCorrect(set, kTargets, [&](auto apply) {
+    if (Is(set, 320, 11)) apply({{0, 23}, {1, 0}, {2, 0}});
+    if (Is(set, 496, 1)) apply({{0, 23}, {3, 0}});
+    if (Is(set, 4097, 4)) apply({{0, 23}, {4, 0}});
   });
   return 1;
 }
@@ -76,10 +84,9 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 769, 0)) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
-  static constexpr LONG kInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
-  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+  CollectThenCorrect(set, kTargets, [&](auto apply) {
     for (size_t i = 0; i < std::size(kTargets); ++i)
-      if (Is(set, kTargets[i], words::kTray6)) values[i] = kInstead[i];
+      if (Is(set, kTargets[i], words::kTray6)) apply({{i, kLargeTrayInstead[i]}});
   });
   return 1;
 }
@@ -87,11 +94,11 @@ int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {445};
-  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+  CollectThenCorrect(set, kTargets, [&](auto apply) {
     if (!Is(set, 1058, 0))
-      values[0] = 2;
+      apply({{0, 2}});
     else if (Is(set, 445, 2))
-      values[0] = 0;
+      apply({{0, 0}});
   });
   return 1;
 }
@@ -122,8 +129,8 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {334};
-  CollectThenCorrect(set, kTargets, [&](Arg* values) {
-    if (GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) values[0] = 0;
+  CollectThenCorrect(set, kTargets, [&](auto apply) {
+    if (GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) apply({{0, 0}});
   });
   return 1;
 }

@@ -90,10 +90,12 @@ TEST_F(GrivoltMonoDevice, DeviceRulesRefuse) {
   });
 }
 
-// A device option tests its device item, then collects its targets, then tests the settings it corrects.
+// A device option tests its device item, then collects its targets, then tests the settings it corrects, each
+// action written on its own before the next test.
 TEST_F(GrivoltMonoDevice, OptionsCollectTheirTargetsBeforeTheirCorrections) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344, 496, 4097}, booklet = {266, 320, 326, 496, 4097};
   const struct {
     const char* converter;
     std::vector<Item> items;
@@ -101,10 +103,10 @@ TEST_F(GrivoltMonoDevice, OptionsCollectTheirTargetsBeforeTheirCorrections) {
   } cases[] = {
       {"DEVAC_Finisher",
        {{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 0}, {341, 1}, {344, 0}, {496, 0}, {4097, 0}},
-       {807, 266, 444, 320, 326, 341, 344, 496, 4097, 266, 444}},
+       Joined({{807}, finisher, {266}, WriteReads(finisher), {444}, WriteReads(finisher), WriteReads(finisher)})},
       {"DEVAC_BookletTray",
        {{794, 0}, {266, 1}, {320, 11}, {326, 0}, {496, 1}, {4097, 4}},
-       {794, 266, 320, 326, 496, 4097, 320, 496, 4097}},
+       Joined({{794}, booklet, {320}, WriteReads(booklet), {496}, WriteReads(booklet), {4097}, WriteReads(booklet)})},
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 1}, {445, 0}}, {445, 1058}},
       {"DEVAC_CONFIDENTIALUSERNAME", {{1033, 0}, {334, 1}}, {334, 1033}},
   };
@@ -118,8 +120,38 @@ TEST_F(GrivoltMonoDevice, OptionsCollectTheirTargetsBeforeTheirCorrections) {
   Close();
 }
 
+// Each action of a device correction is written on its own, after its own test; an action whose test fails
+// writes nothing, so a correction with nothing to change writes nothing.
+TEST_F(GrivoltMonoDevice, CorrectionsWriteEachActionOnItsOwn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 389}, booklet = {266, 320, 326, 496, 4097};
+  const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344, 496, 4097};
+  RunDeviceConverterReads(
+      *h->object,
+      {
+          {"DEVAC_LargeTray", {{769, 0}, {265, 1}, {407, 11}, {408, 2}, {409, 1}, {389, 11}},
+           Joined({{769}, trays, {265, 407}, WriteReads(trays), {408, 409, 389}, WriteReads(trays)}),
+           {{265, 1}, {407, 1}, {408, 2}, {409, 1}, {389, 7}}},
+          {"DEVAC_LargeTray", {{769, 0}, {265, 1}, {407, 2}, {408, 2}, {409, 1}, {389, 7}}, Joined({{769}, trays, trays}),
+           {{265, 1}, {407, 2}, {408, 2}, {409, 1}, {389, 7}}},
+          {"DEVAC_BookletTray", {{794, 0}, {266, 1}, {320, 2}, {326, 3}, {496, 0}, {4097, 2}},
+           Joined({{794}, booklet, {320, 496, 4097}}), {{266, 1}, {320, 2}, {326, 3}, {496, 0}, {4097, 2}}},
+          {"DEVAC_BookletTray", {{794, 0}, {266, 1}, {320, 2}, {326, 3}, {496, 1}, {4097, 0}},
+           Joined({{794}, booklet, {320, 496}, WriteReads(booklet), {4097}}),
+           {{266, 23}, {320, 2}, {326, 3}, {496, 0}, {4097, 0}}},
+          {"DEVAC_Finisher", {{807, 0}, {266, 1}, {444, 0}, {320, 2}, {326, 3}, {341, 1}, {344, 4}, {496, 1}, {4097, 2}},
+           Joined({{807}, finisher, {266, 444}, WriteReads(finisher)}),
+           {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {496, 0}, {4097, 0}}},
+          {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 0}, {445, 1}}, {445, 1058, 445}, {{445, 1}}},
+          {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 0}, {445, 2}}, Joined({{445, 1058, 445}, WriteReads({445})}),
+           {{445, 0}}},
+      });
+  Close();
+}
+
 // The 8K/16K correction asks the kind once, and the staple item once for "10 or 9"; the user-name correction asks
-// the print type once for "1 or 2" (its target, read by its look-up and by its write, made in every case).
+// the print type once for "1 or 2" (its target, read by its look-up and by its write, made only when it changes).
 TEST_F(GrivoltMonoDevice, CorrectionsAskEachItemOncePerTest) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -132,7 +164,7 @@ TEST_F(GrivoltMonoDevice, CorrectionsAskEachItemOncePerTest) {
   CAttrConverter* names = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
   ASSERT_NE(names, nullptr);
   // Print type, its reads, and what it holds after.
-  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 4, 3}})
+  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 2, 3}})
     ExpectCallReads("print type " + std::to_string(type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
                     {{"print type", {334}}},
                     {.items = {{334, type}}, .answer = 1, .counts = {reads}, .after = {{334, after}}, .texts = {{1033, ""}}});
