@@ -139,7 +139,8 @@ TEST_F(VantoroDevice, SettingsFollowTheOptions) {
 
 // The Vantoro fields over the Tembrol record.
 // The finisher converter in its steps: without a finisher the reset, then the offset catch tray, then the trays;
-// the punch unit is asked only by the finisher types whose steps test it, and another type reads nothing more.
+// each step asks the finisher type anew (0, then 3, then 4), the punch unit is asked only by the types whose steps
+// test it, and another type reads nothing more.
 // Each step writes through the targets looked up first.
 TEST_F(VantoroDevice, FinisherConverterAsksEachItemInItsStep) {
   StartItems();
@@ -177,10 +178,10 @@ TEST_F(VantoroDevice, FinisherConverterAsksEachItemInItsStep) {
        after({{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}, {1058, 1}, {445, 0}})},
       {with({{807, 0}, {770, 1}}), 1, {}, traySteps(Then(w(reads({807})), {770})), {}, 0,
        after({{266, 1}, {331, 2}, {1058, 1}, {445, 0}})},
-      {with({{807, 3}, {770, 0}}), 1, {}, traySteps(w(reads({807, 1058}))), {}, 0,
+      {with({{807, 3}, {770, 0}}), 1, {}, traySteps(w(reads({807, 807, 1058}))), {}, 0,
        after({{266, 12}, {331, 2}, {1058, 3}, {445, 2}})},
-      {unitOne, 1, {}, w(reads({807, 1058})), {}, 0, {{1058, 2}, {445, 0}, {407, 264}, {447, 1}}},
-      {with({{807, 5}, {770, 0}}), 1, {}, reads({807}), {}, 0, targets},
+      {unitOne, 1, {}, w(reads({807, 807, 807, 1058})), {}, 0, {{1058, 2}, {445, 0}, {407, 264}, {447, 1}}},
+      {with({{807, 5}, {770, 0}}), 1, {}, reads({807, 807, 807}), {}, 0, targets},
   };
   for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_Finisher", convert, {}, c);
   Close();
@@ -338,7 +339,7 @@ TEST_F(VantoroDevice, OptionConvertersCollectTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
-      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {266, 326, 4112, 4097, 794, 4097}},
+      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
       {"DEVAC_FuserTray", {{9485, 0}, {388, 26}}, {388, 9485, 388}},
       {"DEVAC_POLISH", {{799, 0}, {271, 1288}}, {271, 799, 271}},
       {"DEVAC_MailBoxBinN", {{813, 0}, {444, 3}, {266, 12}}, {444, 266, 813}},
@@ -346,35 +347,57 @@ TEST_F(VantoroDevice, OptionConvertersCollectTheirTargetsFirst) {
   Close();
 }
 
-// The booklet-tray, folded-paper-tray and mailbox corrections look their targets up first, then test the option;
-// each step writes on its own, in turn. A missing target leaves the option unasked.
-TEST_F(VantoroDevice, OptionTraysLookTheirTargetsUpFirst) {
+// The booklet-tray, folded-paper-tray and mailbox corrections ask their option first and look their targets up
+// only when it is off; each step writes on its own, in turn. A missing target ends the correction.
+TEST_F(VantoroDevice, OptionTraysAskTheOptionFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> booklet = {266, 326, 4112, 4097}, folded = {266, 4097, 497}, mailbox = {444, 266, 972};
   RunDeviceConverterReads(*h->object, {
-      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 1}}, Then(booklet, {794}),
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 1}}, {794},
        {{266, 12}, {4112, 1}, {4097, 5}}},
       {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 0}},
-       Written(Then(booklet, {794, 4097}), booklet), {{266, 1}, {326, 5}, {4112, 0}, {4097, 0}}},
-      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {266, 326},
+       Written(Then(Then({794}, booklet), {4097}), booklet), {{266, 1}, {326, 5}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {794, 266, 326},
        {{266, 12}, {4097, 5}}},
-      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 1}, {807, 4}}, Then(folded, {793}),
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 1}, {807, 4}}, {793},
        {{266, 21}, {4097, 2}, {497, 1}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 4}},
-       Written(Written(Then(folded, {793, 807, 4097}), folded), folded), {{266, 1}, {4097, 0}, {497, 0}}},
+       Written(Written(Then(Then({793}, folded), {807, 4097}), folded), folded), {{266, 1}, {4097, 0}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 5}, {497, 1}, {793, 0}, {807, 4}},
-       Written(Then(folded, {793, 807, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
-      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 3}}, Then(folded, {793, 807}),
+       Written(Then(Then({793}, folded), {807, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 3}}, Then(Then({793}, folded), {807}),
        {{266, 21}, {4097, 2}, {497, 1}}},
-      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}, {807, 4}}, {266, 4097},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}, {807, 4}}, {793, 266, 4097},
        {{266, 21}, {4097, 2}}},
-      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, 1}, {772, 1}}, Then(mailbox, {772}),
-       {{444, 5}, {266, 21}, {972, 1}}},
+      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, 1}, {772, 1}}, {772}, {{444, 5}, {266, 21}, {972, 1}}},
       {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, 1}, {772, 0}},
-       Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox), {{444, 0}, {266, 1}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 2}, {266, 21}, {972, 0}, {772, 0}}, Then(mailbox, {772, 444, 972}),
+       Written(Then(Written(Then(Then({772}, mailbox), {444}), mailbox), {972}), mailbox),
+       {{444, 0}, {266, 1}, {972, 0}}},
+      {"DEVAC_MailBox", {{444, 2}, {266, 21}, {972, 0}, {772, 0}}, Then(Then({772}, mailbox), {444, 972}),
        {{444, 2}, {266, 21}, {972, 0}}},
-      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, kAbsent}, {772, 0}}, {444, 266}, {{444, 5}, {266, 21}}},
+      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, kAbsent}, {772, 0}}, {772, 444, 266}, {{444, 5}, {266, 21}}},
+  });
+  Close();
+}
+
+// The punch-hole correction asks the unit once; with unit 2 a count that is not three stays and nothing is
+// written; every other unit writes its count, and an unknown or missing unit switches punching off.
+TEST_F(VantoroDevice, PunchHoleCorrectionWritesOnlyAChange) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {445, 344};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 257}, {1058, 2}}, Then(targets, {1058, 445}),
+       {{445, 1}, {344, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 257}, {1058, 2}}, Then(targets, {1058, 445}),
+       {{445, 0}, {344, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 2}},
+       Written(Then(targets, {1058, 445}), targets), {{445, 0}, {344, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 257}, {1058, 3}}, Written(Then(targets, {1058}), targets),
+       {{445, 2}, {344, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, 1}}, Written(Then(targets, {1058}), targets),
+       {{445, 0}, {344, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 257}, {1058, kAbsent}}, Written(targets, targets),
+       {{445, 0}, {344, 0}}},
   });
   Close();
 }

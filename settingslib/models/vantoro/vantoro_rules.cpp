@@ -188,9 +188,6 @@ constexpr LONG kAny = kAnyValue;
 // The automatic-selection paper types that need the feeder of kind 5.
 constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18, kListEnd};
 
-// `value`, when the item holds `from`; else unchanged.
-Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
-
 }  // namespace
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
@@ -239,19 +236,18 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     t.Write(values);
   };
   constexpr size_t kUnit = 7, kHoles = 8;
-  const LONG finisher = GetAttrInt(set, 807);
-  if (finisher == 4) {
-    const LONG unit = GetAttrInt(set, 1058);
-    if (unit == 3 || unit == 1) put({{kUnit, unit == 3 ? 3 : 2}, {kHoles, unit == 3 ? 2 : 0}});
-    return 1;
-  }
-  if (finisher == 0) {
+  // Each step asks the finisher type for itself: no finisher, then type 3, then type 4.
+  if (Is(set, 807, 0)) {
     put({{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {kUnit, 1}, {kHoles, 0}});
     if (Is(set, 770, 0)) put({{6, 0}});
-  } else if (finisher == 3) {
+  } else if (Is(set, 807, 3)) {
     const bool threeHoles = Is(set, 1058, 3);
     put({{kUnit, threeHoles ? 3 : 1}, {kHoles, threeHoles ? 2 : 0}});
   } else {
+    if (Is(set, 807, 4)) {
+      const LONG unit = GetAttrInt(set, 1058);
+      if (unit == 3 || unit == 1) put({{kUnit, unit == 3 ? 3 : 2}, {kHoles, unit == 3 ? 2 : 0}});
+    }
     return 1;
   }
   // Tray8 and the index tabs are the finisher of kind 4's: each tested in turn.
@@ -262,17 +258,17 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-// The tray options look their targets up first, then test the option; each step writes on its own.
+// The tray options test the option first, then look their targets up; each step writes on its own.
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 794, 0); });
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets, [set] { return Is(set, 794, 0); });
   if (t && !Is(set, 4097, 0)) t.Write({1, kAny, 0, 0});
   return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets, [set] { return Is(set, 793, 0); });
   if (!t || !Is(set, 807, 4)) return 1;
   if (value_tests::IsAny(set, 4097, {2, 3})) t.Write({1, 0, kAny});
   t.Write({kAny, kAny, 0});
@@ -281,7 +277,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 972};
-  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 772, 0); });
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets, [set] { return Is(set, 772, 0); });
   if (!t) return 1;
   if (IsMailbox(GetAttrInt(set, 444))) t.Write({0, 1, kAny});
   if (Is(set, 972, 1)) t.Write({kAny, kAny, 0});
@@ -305,11 +301,15 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   value_tests::Targets t(set, kTargets);
   if (!t) return 1;
   const LONG unit = GetAttrInt(set, 1058);
-  Arg values[] = {0, 0};
-  if (unit == 2) values[0] = When(set, 445, 2, 0);
-  if (unit == 2 || unit == 3 || unit == 1) values[1] = kAny;
-  if (unit == 3) values[0] = 2;
-  t.Write(values);
+  // Unit 2 keeps two or four holes and writes only when three were set; 3 and 1 set their count; any other
+  // unit switches punching off.
+  if (unit == 2) {
+    if (Is(set, 445, 2)) t.Write({0, kAny});
+  } else if (unit == 3 || unit == 1) {
+    t.Write({unit == 3 ? 2 : 0, kAny});
+  } else {
+    t.Write({0, 0});
+  }
   return 1;
 }
 
