@@ -92,6 +92,9 @@ struct ChoiceSpec {
   // Asking the conditions before the words: each condition reads its item on its own, so an item is read as
   // often as conditions name it (by default once).
   bool asksEachCondition = false;
+  // Asking the conditions before the words: each distinct test (an item with its values) reads its item once, so
+  // an item that two tests name is read twice and one test named by several choices once.
+  bool asksEachTestOnce = false;
   // Asking every condition before the words: these condition items first, in this order, then the others.
   std::span<const DWORD> conditionOrder = {};
   // Conditions before the words: a word whose own word gates fail passes to the next choice instead of

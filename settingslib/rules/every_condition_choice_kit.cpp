@@ -26,6 +26,19 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
   CAttrSet local(false);
   CAskedItems items(set);
   auto ask = [&](DWORD id) { items.Ask(id, spec_.asksEachCondition); };
+  // With asksEachTestOnce a test already asked is not asked again; another test on its item reads it again.
+  std::vector<const ConvGate*> tests;
+  auto askTest = [&](const ConvGate& g) {
+    if (!spec_.asksEachTestOnce) return ask(g.id);
+    bool itemAsked = false;
+    for (const ConvGate* t : tests) {
+      if (t->id != g.id) continue;
+      if (t->none == g.none && std::ranges::equal(t->values, g.values)) return;
+      itemAsked = true;
+    }
+    tests.push_back(&g);
+    items.Ask(g.id, itemAsked);
+  };
   // The gates and the chosen table's words are judged from the reads.
   CAttrSet* asked = items.asked();
   bool gathered = false;
@@ -40,10 +53,10 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
     for (DWORD id : spec_.conditionOrder) ask(id);
   for (const ConverterChoice& c : spec_.choices)
     if (serves(c))
-      for (const ConvGate& g : c.table->gates) ask(g.id);
+      for (const ConvGate& g : c.table->gates) askTest(g);
   for (const ConverterChoice& c : spec_.choices)
     if (serves(c))
-      for (const WordGate& w : c.table->wordGates) ask(w.gate.id);
+      for (const WordGate& w : c.table->wordGates) askTest(w.gate);
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
     if (!serves(c)) continue;

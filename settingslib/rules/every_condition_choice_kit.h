@@ -21,6 +21,14 @@ constexpr ChoiceSpec EachConditionAskedBeforeTheWords(ChoiceSpec spec) {
   return spec;
 }
 
+// The same with each distinct test asked once: after the targets, each gate, then each word gate, reads its item
+// unless a test on the same item with the same values was asked before; the words are judged as above.
+constexpr ChoiceSpec EachTestOnceBeforeTheWords(ChoiceSpec spec) {
+  spec = TargetsBeforeTheChoice(spec);
+  spec.asksEachTestOnce = true;
+  return spec;
+}
+
 // The same with the condition items of `order` read first, in that order (a description naming the conditions
 // it reads in turn); any other condition item after them, as above. Each item of `order` is a condition's.
 constexpr ChoiceSpec EveryConditionBeforeTheWordsInOrder(ChoiceSpec spec, std::span<const DWORD> order) {

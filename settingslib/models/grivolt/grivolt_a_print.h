@@ -365,9 +365,10 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched}, {&kOutputFolio},
                                                               {&kOutputSaddle},   {&kOutputUnstapled},
                                                               {&kOutputFinisher}, {&kOutputPlain}};
-// The set classified first (finisher, booklet output, staple, side tray), the face-up tray's side tray too.
+// The set classified first, each test once (finisher, booklet output, no staple, side tray): the staple is asked
+// for saddle stitching and again for no staple.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
+    EachTestOnceBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- image quality
 

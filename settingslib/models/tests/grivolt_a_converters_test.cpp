@@ -388,7 +388,7 @@ TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
       {"AC_Staple", 1006, {320, 326, 342, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321, 780}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321, 320, 780}},
   });
   Close();
 }
@@ -419,6 +419,38 @@ TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
       {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 3}}, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
   });
+  Close();
+}
+
+// The output selection classifies the set first, each test once, whatever the word: the finisher, the booklet
+// tray, the staple for saddle stitching, the folding, the saddle stapler and the page composition, the staple
+// again for no staple, then the side tray; the words are judged from those reads.
+TEST_F(GrivoltAConverters, OutputSelectionAsksEachTestOnceFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> set = {{444, 5}, {266, 5}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {496, 1}, {321, 2}, {780, 1}};
+  const std::vector<DWORD> tests = {444, 266, 807, 794, 320, 4097, 496, 321, 320, 780};
+  const std::vector<DWORD> written = {444, 266, 444, 266};
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<Item> noBookletTray = set;
+  noBookletTray[3].value = 0;
+  std::vector<Item> noSideTray = set;
+  noSideTray.back().value = 0;
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", set, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "NotSpecified", noBookletTray, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", set, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "FaceUpTray", set, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "FaceUpTray", noSideTray, 0, tests},
+      {"AC_OutputSelection", 1168, "Other", set, 0, tests},
+  });
+  RunSettings({
+      {"OutputSelection:NotSpecified", noBookletTray, 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", set, 1, {{444, 0}, {266, 21}}},
+  }, kWorkingOnly);
   Close();
 }
 

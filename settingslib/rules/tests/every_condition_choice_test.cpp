@@ -128,6 +128,52 @@ TEST(EveryConditionChoice, AsksEachConditionOnItsOwnBeforeTheWords) {
   EXPECT_EQ(c.Convert(1000, "Tray2", nullptr), 0);
 }
 
+// Asking each test once: a test two choices share (the finisher) reads its item once, an item two tests name with
+// other values (the staple, 11 and 0) twice, in order; then the word gate's item. The words are judged as before.
+constexpr LONG kElevenOnly[] = {11, kListEnd};
+constexpr LONG kZeroOnly[] = {0, kListEnd};
+constexpr DWORD kOutTargets[] = {70, 71};
+constexpr Arg kBookletOut[] = {"Plain", 0, 21, "Up", 2, 15};
+constexpr Arg kMainOut[] = {"Plain", 0, 23, "Up", 2, 15};
+constexpr Arg kAnyOut[] = {"Plain", 0, 1, "Up", 2, 15};
+constexpr ConvGate kStitchedOut[] = {{85, kOneOnly}, {87, kElevenOnly}};
+constexpr ConvGate kUnstapledOut[] = {{85, kOneOnly}, {87, kZeroOnly}};
+constexpr WordGate kUpGate[] = {{"Up", "Up", {86, kOneOnly}}};
+constexpr ConverterSpec kOutStitched{"AC_Out", 1168, kOutTargets, kBookletOut, kStitchedOut, kUpGate};
+constexpr ConverterSpec kOutUnstapled{"AC_Out", 1168, kOutTargets, kMainOut, kUnstapledOut, kUpGate};
+constexpr ConverterSpec kOutAny{"AC_Out", 1168, kOutTargets, kAnyOut, {}, kUpGate};
+constexpr ConverterChoice kOutChoices[] = {{&kOutStitched}, {&kOutUnstapled}, {&kOutAny}};
+constexpr ChoiceSpec AC_Out = EachTestOnceBeforeTheWords({"AC_Out", kOutChoices});
+
+TEST(EveryConditionChoice, AsksEachTestOnceBeforeTheWords) {
+  EveryConditionOwner o;
+  auto& c = o.Make<CEveryConditionChoiceConverter>(AC_Out);
+  const struct {
+    const char* value;
+    LONG finisher, staple, up;
+    int result;
+    LONG out;
+  } cases[] = {
+      {"Plain", 1, 11, 0, 1, 21}, {"Plain", 1, 0, 0, 1, 23}, {"Plain", 1, 2, 0, 1, 1}, {"Plain", 0, 11, 0, 1, 1},
+      {"Up", 1, 11, 1, 1, 15},    {"Up", 0, 0, 0, 0, 9},     {"Other", 1, 11, 1, 0, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{70, 9}, {71, 9}, {85, k.finisher}, {87, k.staple}, {86, k.up}}, reads);
+    EXPECT_EQ(c.Convert(1168, k.value, &set), k.result) << k.value << " " << k.staple;
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 6));
+    EXPECT_EQ(start, (std::vector<DWORD>{70, 71, 85, 87, 87, 86})) << k.value << " " << k.staple;
+    EXPECT_EQ(GetAttrInt(&set, 71), k.out) << k.value << " " << k.staple;
+  }
+  // A missing target refuses with nothing else read.
+  std::vector<DWORD> reads;
+  CAttrSet lacking(true);
+  modeltest::AddNotedInts(lacking, {{70, 9}, {85, 1}, {87, 11}}, reads);
+  EXPECT_EQ(c.Convert(1168, "Plain", &lacking), 0);
+  EXPECT_EQ(reads, std::vector<DWORD>{70});
+}
+
 // A paper size clearing the rotation for mixed sizes: the targets, then mixed-size printing (498), the rotation
 // (the last target) cleared to 0 when it is on whatever the word, then the conditions once before the words.
 constexpr DWORD kSizeTargets[] = {8, 437};
