@@ -24,8 +24,10 @@ int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};
   value_tests::Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 771, 0); });
-  if (targets)
-    targets.Write({Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)});
+  if (!targets) return 1;
+  // The print type first, then the folding unit, each written on its own.
+  if (!Is(set, 334, 0)) targets.Write({0, kAnyValue});
+  if (Is(set, 794, 1)) targets.Write({kAnyValue, 0});
   return 1;
 }
 
