@@ -175,10 +175,9 @@ int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
   value_tests::Targets t(set, kTargets);
   if (!t || !IsAny(set, 807, {7, 3})) return 1;
-  Arg values[] = {kAny, kAny, kAny, kAny, kAny};
-  if (IsAny(set, 8, kLayoutResetSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
-  if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
-  t.Write(values);
+  // The paper size, then the output size, each reset written on its own.
+  if (IsAny(set, 8, kLayoutResetSizes)) t.Write({9, kAny, 8, 0, 514});
+  if (IsAny(set, 262, {311, 312})) t.Write({kAny, words::kSameAsPaperSize, kAny, kAny, kAny});
   return 1;
 }
 
