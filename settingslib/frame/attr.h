@@ -50,8 +50,10 @@ class CAttrStringValue : public CAttrValue {
   const std::string& text() const { return text_; }
   const std::string& second() const { return second_; }
   // Copies the type code and both texts.
-  void Assign(const CAttrStringValue& other) {
-    SetType(other.GetType());
+  void Assign(const CAttrStringValue& other) { AssignAs(other, other.GetType()); }
+  // Copies both texts under a type code the caller already holds.
+  void AssignAs(const CAttrStringValue& other, DWORD type) {
+    SetType(type);
     text_ = other.text_;
     second_ = other.second_;
   }

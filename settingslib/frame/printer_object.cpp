@@ -615,16 +615,19 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
       auto it = std::lower_bound(byId.begin(), byId.end(), id, [](const auto& p, DWORD v) { return p.first < v; });
       return it != byId.end() && it->first == id ? it->second : nullptr;
     };
-    // The working set takes the master set's values again, so discarded settings leave nothing behind.
+    // The working set takes the master set's values again, so discarded settings leave nothing behind. Each
+    // value's type is asked once.
+    const auto isText = [](DWORD t) { return t == kAttrString || t == kAttrPassword; };
     for (AttrPair& m : master_) {
       AttrPair* w = find(m.id);
       if (!w || !w->value || !m.value) continue;
-      DWORD type = m.value->GetType();
-      if (type == kAttrInt && w->value->GetType() == kAttrInt)
+      const DWORD type = m.value->GetType();
+      if (type != kAttrInt && !isText(type)) continue;
+      const DWORD held = w->value->GetType();
+      if (type == kAttrInt && held == kAttrInt)
         static_cast<CAttrIntValue*>(w->value)->SetValue(static_cast<CAttrIntValue*>(m.value)->GetValue());
-      else if ((type == kAttrString || type == kAttrPassword) &&
-               (w->value->GetType() == kAttrString || w->value->GetType() == kAttrPassword))
-        static_cast<CAttrStringValue*>(w->value)->Assign(*static_cast<CAttrStringValue*>(m.value));
+      else if (isText(type) && isText(held))
+        static_cast<CAttrStringValue*>(w->value)->AssignAs(*static_cast<CAttrStringValue*>(m.value), type);
     }
     return 1;
   }

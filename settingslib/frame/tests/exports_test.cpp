@@ -234,6 +234,89 @@ TEST_F(ExportsTest, ResetOfOneKeywordAndOfEverything) {
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
+// A value that counts how often its type code is asked.
+template <class Value>
+class TypeCounted : public Value {
+ public:
+  using Value::Value;
+  DWORD GetType() const override {
+    ++asks;
+    return Value::GetType();
+  }
+  mutable int asks = 0;
+};
+
+// A full reset brings each working value in line with the master value of its id: a number or a text (with its
+// type code) of the same kind is copied, another kind is left as it is. Each master value's type is asked once,
+// and each working value's once where the master's is a number or a text.
+TEST_F(ExportsTest, AFullResetAsksEachValuesTypeOnceWhileItCopies) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  enum Kind { Int, Text, Password, Binary };
+  auto make = [](Kind k, const char* text, int** asks) -> std::unique_ptr<CAttrValue> {
+    if (k == Int) {
+      auto v = std::make_unique<TypeCounted<CAttrIntValue>>(std::atoi(text));
+      *asks = &v->asks;
+      return v;
+    }
+    if (k == Binary) {
+      auto v = std::make_unique<TypeCounted<CAttrBinaryValue>>(text, 2);
+      *asks = &v->asks;
+      return v;
+    }
+    if (k == Password) {
+      auto v = std::make_unique<TypeCounted<CAttrPasswordValue>>(text);
+      *asks = &v->asks;
+      return v;
+    }
+    auto v = std::make_unique<TypeCounted<CAttrStringValue>>(text);
+    *asks = &v->asks;
+    return v;
+  };
+  struct Case {
+    Kind master, working;
+    const char* masterValue;
+    const char* workingValue;
+    DWORD type;         // the working value's type afterwards
+    const char* after;  // its number or text afterwards
+    int workingAsks;
+  } cases[] = {
+      {Int, Int, "5", "9", kAttrInt, "5", 1},
+      {Text, Text, "A", "B", kAttrString, "A", 1},
+      {Password, Text, "P", "B", kAttrPassword, "P", 1},
+      {Text, Password, "A", "Q", kAttrString, "A", 1},
+      {Int, Text, "5", "B", kAttrString, "B", 1},
+      {Text, Int, "A", "9", kAttrInt, "9", 1},
+      {Binary, Binary, "xy", "zw", kAttrBinary, nullptr, 0},
+  };
+  CDrvQvBase& o = *h->object;
+  std::vector<std::pair<int*, int*>> asks;
+  DWORD id = 0xE000;
+  for (const Case& c : cases) {
+    int* m = nullptr;
+    int* w = nullptr;
+    o.masterSet().Add(id, make(c.master, c.masterValue, &m));
+    o.workingSet().Add(id, make(c.working, c.workingValue, &w));
+    asks.emplace_back(m, w);
+    ++id;
+  }
+  ASSERT_EQ(o.ResetAttribute(0), 1);
+  id = 0xE000;
+  for (size_t i = 0; i < std::size(cases); ++i, ++id) {
+    const Case& c = cases[i];
+    EXPECT_EQ(*asks[i].first, 1) << i;
+    EXPECT_EQ(*asks[i].second, c.workingAsks) << i;
+    const CAttrValue* v = o.workingSet().Find(id)->value;
+    EXPECT_EQ(v->CAttrValue::GetType(), c.type) << i;
+    if (c.working == Int) {
+      EXPECT_EQ(static_cast<const CAttrIntValue*>(v)->GetValue(), std::atoi(c.after)) << i;
+    } else if (c.working != Binary) {
+      EXPECT_EQ(static_cast<const CAttrStringValue*>(v)->text(), c.after) << i;
+    }
+  }
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
 // The text rows of the reset table empty their item; the destination-name rows without an address book
 // answer 1 and write nothing.
 TEST_F(ExportsTest, ResetOfTheFaxTextRows) {
