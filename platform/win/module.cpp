@@ -47,13 +47,18 @@ Modules& Mods() {
   return *m;
 }
 
+// A loaded object's tables, by its link map and the name the loader gives it: an object that takes the link map
+// of one that went finds none of the other's.
+using TableKey = std::pair<link_map*, std::string>;
 struct StringTables {
   std::mutex mu;
-  std::map<link_map*, std::map<UINT, std::u16string>> byMap;
+  std::map<TableKey, std::map<UINT, std::u16string>> byMap;
   // Tables registered and not yet read, in registration order: a module's texts are copied at its first
   // lookup, so loading a module whose texts are never asked for costs no copies.
-  std::map<link_map*, std::vector<std::span<const plat::StringResource>>> pending;
+  std::map<TableKey, std::vector<std::span<const plat::StringResource>>> pending;
 };
+
+void DropTables(link_map* map, const std::string& name);
 
 StringTables& Tables() {
   static StringTables* t = new StringTables;
@@ -94,6 +99,7 @@ HINSTANCE__* RecordLocked(link_map* map) {
     slot->alive = false;
     if (slot->fd >= 0) ::close(slot->fd);
     slot->fd = -1;
+    DropTables(map, slot->dlName);
   }
   if (!slot->alive || slot->path.empty()) {
     slot->alive = true;
@@ -127,11 +133,16 @@ void ForgetUnloaded() {
       if (rec->fd >= 0) ::close(rec->fd);
       rec->fd = -1;
     }
-    StringTables& t = Tables();
-    std::lock_guard<std::mutex> lock(t.mu);
-    t.byMap.erase(rec->map);
-    t.pending.erase(rec->map);
+    DropTables(rec->map, name);
   }
+}
+
+// Takes the table lock; the module lock may be held (never the other way round).
+void DropTables(link_map* map, const std::string& name) {
+  StringTables& t = Tables();
+  std::lock_guard<std::mutex> lock(t.mu);
+  t.byMap.erase({map, name});
+  t.pending.erase({map, name});
 }
 
 constexpr std::string_view kFdNames = "/proc/self/fd/";
@@ -317,15 +328,16 @@ DWORD CopyOut(const std::basic_string<Char>& text, Char* out, DWORD size) {
 const std::u16string* FindString(HINSTANCE instance, UINT id) {
   HINSTANCE__* rec = Live(instance);
   if (!rec) return nullptr;
+  const TableKey key{rec->map, rec->dlName};
   StringTables& t = Tables();
   std::lock_guard<std::mutex> lock(t.mu);
-  if (auto waiting = t.pending.find(rec->map); waiting != t.pending.end()) {
-    auto& entries = t.byMap[rec->map];
+  if (auto waiting = t.pending.find(key); waiting != t.pending.end()) {
+    auto& entries = t.byMap[key];
     for (std::span<const plat::StringResource> part : waiting->second)
       for (const plat::StringResource& r : part) entries[r.id] = std::u16string(r.text);
     t.pending.erase(waiting);
   }
-  auto table = t.byMap.find(rec->map);
+  auto table = t.byMap.find(key);
   if (table != t.byMap.end()) {
     auto it = table->second.find(id);
     if (it != table->second.end()) return &it->second;
@@ -382,10 +394,7 @@ BOOL FreeLibrary(HMODULE module) {
       module->fd = -1;
     }
   }
-  StringTables& t = Tables();
-  std::lock_guard<std::mutex> lock(t.mu);
-  t.byMap.erase(module->map);
-  t.pending.erase(module->map);
+  DropTables(module->map, name);
   return TRUE;
 }
 
@@ -480,14 +489,24 @@ int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int cchBufferMax) {
 namespace plat {
 
 bool RegisterStringTable(const void* addressInModule, std::span<const StringResource> table) {
-  link_map* map = MapOfAddress(addressInModule);
-  if (!map) return false;
-  StringTables& t = Tables();
-  std::lock_guard<std::mutex> lock(t.mu);
-  t.pending[map].push_back(table);
-  return true;
+  return testing::RegisterStringTableOfLinkMap(MapOfAddress(addressInModule), table);
 }
 
 HMODULE ModuleFromAddress(const void* address) { return Record(MapOfAddress(address)); }
+
+namespace testing {
+
+HMODULE ModuleOfLinkMap(link_map* map) { return Record(map); }
+
+bool RegisterStringTableOfLinkMap(link_map* map, std::span<const StringResource> table) {
+  if (!map) return false;
+  TableKey key{map, PathOf(map)};
+  StringTables& t = Tables();
+  std::lock_guard<std::mutex> lock(t.mu);
+  t.pending[std::move(key)].push_back(table);
+  return true;
+}
+
+}  // namespace testing
 
 }  // namespace plat

@@ -7,6 +7,8 @@
 #include "platform/win/errors.h"
 #include "platform/win/types.h"
 
+struct link_map;  // the loader's record of a loaded object
+
 // Only an absolute path (either slash) or the name of a module already loaded is accepted, so no search
 // path can substitute a module. A file below the machine folder is opened as the folder's other files are: a
 // link in its place or on its way is not followed (NULL with ERROR_ACCESS_DENIED and a log line naming the file),
@@ -43,5 +45,12 @@ bool RegisterStringTable(const void* addressInModule, std::span<const StringReso
 
 // The module that holds `address` (the program or a shared object), NULL when none.
 HMODULE ModuleFromAddress(const void* address);
+
+namespace testing {
+// The record of the loaded object of `map`, and a string table registered for it, as the loader's lookups
+// would give them: a test can stand a link map of its own for an object that goes and one that takes its place.
+HMODULE ModuleOfLinkMap(::link_map* map);
+bool RegisterStringTableOfLinkMap(::link_map* map, std::span<const StringResource> table);
+}  // namespace testing
 
 }  // namespace plat

@@ -1,11 +1,14 @@
 #include "platform/win/module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/testing/fixture.h"
 #include "platform/win/memory.h"
@@ -248,6 +251,53 @@ TEST(Module, AFreedModuleHeldElsewhereLetsItsFileGoWithTheObject) {
   EXPECT_EQ(LoadStringW(again, 1000, text, 64), 11);
   EXPECT_TRUE(FreeLibrary(again));
   EXPECT_EQ(OpenDescriptorsOf(file), 0);
+}
+
+// A record whose link map another object took stands for the new object alone: its file, and only the string
+// tables the new object registered, also when the old object's went unread or the gone object is noticed
+// before the new one is asked for.
+TEST(Module, ALinkMapTakenByAnotherObjectKeepsNothingOfTheOldOne) {
+  struct Case {
+    const char* what;
+    bool oldTableRead;    // the old object's texts were asked for before it went
+    bool noticedBefore;   // a handle lookup notices the gone object before the new one's record is asked for
+  } cases[] = {{"read", true, false}, {"unread", false, false}, {"read, noticed", true, true},
+               {"unread, noticed", false, true}};
+  static const plat::StringResource kOld[] = {{1, u"old one"}, {2, u"old two"}};
+  static const plat::StringResource kNew[] = {{1, u"new one"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The maps stay for the process: the records keep their addresses.
+    static std::vector<std::unique_ptr<link_map>> maps;
+    maps.push_back(std::make_unique<link_map>());
+    link_map* map = maps.back().get();
+    std::string oldName = std::string("/nowhere/old_") + std::to_string(maps.size()) + ".so";
+    std::string newName = std::string("/nowhere/new_") + std::to_string(maps.size()) + ".so";
+    map->l_name = oldName.data();
+    ASSERT_TRUE(plat::testing::RegisterStringTableOfLinkMap(map, kOld));
+    HMODULE old = plat::testing::ModuleOfLinkMap(map);
+    ASSERT_NE(old, nullptr);
+    WCHAR buf[32];
+    if (c.oldTableRead) {
+      EXPECT_EQ(LoadStringW(old, 2, buf, 32), 7);
+    }
+    // The old object goes; the new one takes its link map and registers its own table.
+    map->l_name = newName.data();
+    ASSERT_TRUE(plat::testing::RegisterStringTableOfLinkMap(map, kNew));
+    if (c.noticedBefore) {
+      EXPECT_EQ(GetModuleHandleA("nowhere_at_all"), nullptr);
+    }
+    HMODULE now = plat::testing::ModuleOfLinkMap(map);
+    ASSERT_NE(now, nullptr);
+    char file[64];
+    EXPECT_EQ(GetModuleFileNameA(now, file, sizeof file), newName.size());
+    EXPECT_EQ(std::string(file), newName);
+    EXPECT_EQ(LoadStringW(now, 1, buf, 32), 7);
+    EXPECT_EQ(std::u16string(buf), u"new one");
+    SetLastError(0);
+    EXPECT_EQ(LoadStringW(now, 2, buf, 32), 0);
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+  }
 }
 
 }  // namespace
