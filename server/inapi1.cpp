@@ -462,11 +462,8 @@ class InApi {
                 503);
   }
 
-  std::string DecodeUrl() {
-    Decoded d = Base64UrlDecode(req_.get_param_value("url"));
-    if (!d.ok) log::Warning({7310513, " faulty encoded URL, kept: ", d.bytes});
-    return d.bytes;
-  }
+  // A faulty encoding keeps what its whole groups before the fault decode to, without a word.
+  std::string DecodeUrl() { return Base64UrlDecode(req_.get_param_value("url")).bytes; }
 
   void ActionLocationApi() {
     std::string url = DecodeUrl();

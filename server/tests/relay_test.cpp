@@ -48,6 +48,21 @@ class RelayTest : public ServerTest {
     return f;
   }
 
+  // The messages of the log entries written since `from`.
+  std::vector<std::string> EntriesSince(size_t from) const {
+    std::istringstream in(LogText().substr(from));
+    std::vector<std::string> msgs;
+    for (std::string line; std::getline(in, line);) {
+      size_t at = line.find("msg=");
+      if (at == std::string::npos) continue;
+      std::string msg = line.substr(at + 4);
+      while (!msg.empty() && (msg.back() == ' ' || msg.back() == '"')) msg.pop_back();
+      if (!msg.empty() && msg[0] == '"') msg.erase(0, 1);
+      msgs.push_back(msg);
+    }
+    return msgs;
+  }
+
   std::string sid_, token_;
 };
 
@@ -187,6 +202,39 @@ TEST_F(RelayTest, APreflightTellsItsCallerAndRunsNothingMore) {
   EXPECT_EQ(0u, Queued());
   EXPECT_EQ(0u, service_->context().downloads.Size());
   EXPECT_EQ(nullptr, service_->context().sessions.Queue("nosuch"));
+}
+
+// A faulty encoded URL keeps what its whole groups before the fault decode to, and says nothing of the fault.
+TEST_F(RelayTest, AFaultyEncodedUrlKeepsItsWholeGroupsSilently) {
+  const std::string url = "https://shop.example/a?b=c";  // 26 bytes: eight whole groups and two bytes more
+  struct Case {
+    std::string name;
+    std::string encoded;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"as sent", Encode(url), url},
+      {"with fill characters", Encode(url, true), url.substr(0, 24)},
+      {"a character outside the alphabet", Encode(url).substr(0, 16) + "*" + Encode(url).substr(17), url.substr(0, 12)},
+      {"one character left at the end", Encode(url.substr(0, 24)) + "Q", url.substr(0, 24)},
+      {"line feeds", Encode(url).substr(0, 5) + "%0A%0D" + Encode(url).substr(5), url},
+  };
+  auto queue = service_->context().sessions.Queue(sid_);
+  for (const Case& c : cases) {
+    const size_t from = LogText().size();
+    Reply r = Program("action?s=" + sid_ + "&url=" + c.encoded);
+    EXPECT_EQ(200, r.status) << c.name;
+    EXPECT_EQ("", r.body) << c.name;
+    EXPECT_EQ((std::vector<std::string>{"392010", "295882,shop.example,", "[DownloadApi.url]url : " + c.kept,
+                                        "589509 ," + c.kept, "839102"}),
+              EntriesSince(from))
+        << c.name;
+    auto e = queue->Take(std::chrono::milliseconds(0), nullptr);
+    ASSERT_TRUE(e) << c.name;
+    EXPECT_EQ(2, e->code) << c.name;
+    EXPECT_EQ(c.kept, e->value) << c.name;
+    EXPECT_EQ(0u, Queued()) << c.name;
+  }
 }
 
 TEST_F(RelayTest, AnEventForAPollWhoseClientLeftGoesToTheNextPoll) {
