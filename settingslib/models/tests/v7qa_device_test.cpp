@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/v7qa_drivers.h"
 #include "settingslib/models/tests/v7qa_items.h"
 #include "settingslib/models/v7qa/v7qa.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(V7QADevice, UserPaper) {
       {20, 2000, 1500, 1, true},
       {21, 2000, 1500, 1, false},
   });
+}
+
+// The multi-tray correction reads the module once, then tests the paper source and the cover bin in turn, each
+// fallback written on its own; nothing to change writes nothing.
+TEST_F(V7QADevice, MultiTrayCorrectionTestsEachTrayOnItsOwn) {
+  V7QAItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 333};
+  const auto w = WriteReads(trays);
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_MultiTray", {{787, 0}, {265, 266}, {333, 267}},
+                               Joined({trays, {787, 265}, w, {333}, w}), {{265, 7}, {333, 1}}},
+                              {"DEVAC_MultiTray", {{787, 0}, {265, 1}, {333, 265}}, Joined({trays, {787, 265, 333}, w}),
+                               {{265, 1}, {333, 1}}},
+                              {"DEVAC_MultiTray", {{787, 1}, {265, 3}, {333, 266}}, Joined({trays, {787, 265}, w, {333}}),
+                               {{265, 7}, {333, 266}}},
+                              {"DEVAC_MultiTray", {{787, 1}, {265, 266}, {333, 1}}, Joined({trays, {787}, trays}),
+                               {{265, 266}, {333, 1}}},
+                          });
+  Close();
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ int DEVAC_MultiTray::Convert(LONG, const char*, CAttrSet* set) {
   // Without the module its trays fall back, with it the plain "Tray2" does.
   const bool module = !Is(set, 787, 0);
   auto unavailable = [&](DWORD id) { return module ? Is(set, id, words::kTray2) : IsAny(set, id, kModuleTrays); };
-  const Arg v[] = {unavailable(265) ? Arg(words::kAutoTray) : Arg(kAnyValue),
-                   unavailable(333) ? Arg(words::kTray1) : Arg(kAnyValue)};
-  t.Write(v);
+  // The paper source, then the cover bin, each tested and written on its own.
+  if (unavailable(265)) t.Write({words::kAutoTray, kAnyValue});
+  if (unavailable(333)) t.Write({kAnyValue, words::kTray1});
   return 1;
 }
 
