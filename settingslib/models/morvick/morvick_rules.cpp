@@ -30,10 +30,17 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409};
   CAttrSet local(false);
   if (!set || GetAttrInt(set, 805) != 0 || !GatherTargets(set, kTargets, local)) return 1;
-  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == words::kTray2 ? Arg(to) : Arg(kAnyValue); };
-  const Arg values[] = {moved(265, words::kAutoTray), moved(407, words::kTray1), moved(408, words::kTray1),
-                        moved(409, words::kTray1)};
-  AssignAttributeValues(&local, values);
+  // Each "Tray2" choice tested and moved on its own.
+  const auto moved = [&](size_t at, LONG to) {
+    if (GetAttrInt(set, kTargets[at]) != words::kTray2) return;
+    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[at] = to;
+    AssignAttributeValues(&local, values);
+  };
+  moved(0, words::kAutoTray);
+  moved(1, words::kTray1);
+  moved(2, words::kTray1);
+  moved(3, words::kTray1);
   return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/morvick_items.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -319,6 +320,28 @@ TEST_F(MorvickTest, UserForms) {
   ASSERT_NE(Open(), nullptr);
   for (auto [code, index] : {std::pair<LONG, int>{0, -1}, {10001, -1}, {262, 0}, {1, 0}, {10000, 0}})
     EXPECT_EQ(h->object->GetUserFormIndex(code), index) << code;
+}
+
+// Without the tray module each "Tray2" choice is tested and moved on its own; nothing to move writes nothing;
+// a fitted module or a missing tray stops it.
+TEST_F(MorvickTest, TrayModuleCorrectionMovesEachTrayOnItsOwn) {
+  MorvickItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409};
+  const auto w = WriteReads(trays);
+  RunDeviceConverterReads(
+      *h->object,
+      {
+          {"DEVAC_TrayModuleSelect", {{805, 0}, {265, 3}, {407, 3}, {408, 3}, {409, 3}},
+           Joined({{805}, trays, {265}, w, {407}, w, {408}, w, {409}, w}), {{265, 7}, {407, 1}, {408, 1}, {409, 1}}},
+          {"DEVAC_TrayModuleSelect", {{805, 0}, {265, 1}, {407, 3}, {408, 2}, {409, 1}},
+           Joined({{805}, trays, {265, 407}, w, {408, 409}}), {{265, 1}, {407, 1}, {408, 2}, {409, 1}}},
+          {"DEVAC_TrayModuleSelect", {{805, 0}, {265, 1}, {407, 1}, {408, 2}, {409, 4}}, Joined({{805}, trays, trays}),
+           {{265, 1}, {407, 1}, {408, 2}, {409, 4}}},
+          {"DEVAC_TrayModuleSelect", {{805, 1}, {265, 3}, {407, 3}, {408, 3}, {409, 3}}, {805}, {{265, 3}, {409, 3}}},
+          {"DEVAC_TrayModuleSelect", {{805, 0}, {265, 3}, {407, 3}, {409, 3}}, {805, 265, 407}, {{265, 3}, {409, 3}}},
+      });
+  Close();
 }
 
 }  // namespace
