@@ -122,8 +122,10 @@ int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   if (!t) return 1;
   const bool module2 = IsAny(set, 805, {2});
   const LONG x = module2 ? 261 : 2, y = module2 ? 262 : 257;
-  t.Write({IsAny(set, 265, {x, y}) ? Arg(7) : kKeep, IsAny(set, 407, {x, y}) ? Arg(1) : kKeep,
-            IsAny(set, 389, {x, y}) ? Arg(7) : kKeep});
+  // Each tray tested and reset on its own.
+  if (IsAny(set, 265, {x, y})) t.Write({7, kKeep, kKeep});
+  if (IsAny(set, 407, {x, y})) t.Write({kKeep, 1, kKeep});
+  if (IsAny(set, 389, {x, y})) t.Write({kKeep, kKeep, 7});
   return 1;
 }
 

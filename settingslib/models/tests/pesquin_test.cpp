@@ -514,4 +514,25 @@ TEST_F(PesquinConverters, ConditionsAskedAtTheirWords) {
   Close();
 }
 
+// The multifunction class's tray-module correction takes the module's pair of trays, then tests the paper source,
+// the cover tray and the interleaving-sheet bin in turn, each reset written on its own; nothing to reset writes
+// nothing.
+TEST_F(PesquinMembers, TrayModuleCorrectionResetsEachTrayOnItsOwn) {
+  Make(PesquinMFDriverName(0));
+  const std::vector<DWORD> trays = {265, 407, 389};
+  const auto w = WriteReads(trays);
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_TRAYMODULESELECT", {{805, 0}, {265, 2}, {407, 257}, {389, 257}},
+                               Joined({trays, {805, 265}, w, {407}, w, {389}, w}), {{265, 7}, {407, 1}, {389, 7}}},
+                              {"DEVAC_TRAYMODULESELECT", {{805, 2}, {265, 2}, {407, 261}, {389, 4}},
+                               Joined({trays, {805, 265, 407}, w, {389}}), {{265, 2}, {407, 1}, {389, 4}}},
+                              {"DEVAC_TRAYMODULESELECT", {{805, 2}, {265, 7}, {407, 1}, {389, 262}},
+                               Joined({trays, {805, 265, 407, 389}, w}), {{265, 7}, {407, 1}, {389, 7}}},
+                              {"DEVAC_TRAYMODULESELECT", {{805, 0}, {265, 7}, {407, 1}, {389, 261}},
+                               Joined({trays, {805}, trays}), {{265, 7}, {407, 1}, {389, 261}}},
+                          });
+  Close();
+}
+
 }  // namespace
