@@ -215,4 +215,23 @@ TEST_F(V7QADevice, MultiTrayCorrectionTestsEachTrayOnItsOwn) {
   Close();
 }
 
+// Without the finisher a finisher output goes back to the main tray, then stapling and punching go off: two
+// writes, the first only when the bin names the finisher.
+TEST_F(V7QADevice, FinisherCorrectionWritesTheBinThenTheStaples) {
+  V7QAItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 320, 341};
+  const auto w = WriteReads(targets);
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_Finisher", {{773, 0}, {266, 12}, {320, 2}, {341, 1}},
+                               Joined({targets, {773, 266}, w, w}), {{266, 1}, {320, 0}, {341, 0}}},
+                              {"DEVAC_Finisher", {{773, 0}, {266, 2}, {320, 2}, {341, 1}}, Joined({targets, {773, 266}, w}),
+                               {{266, 2}, {320, 0}, {341, 0}}},
+                              {"DEVAC_Finisher", {{773, 1}, {266, 12}, {320, 2}, {341, 1}}, Then(targets, {773}),
+                               {{266, 12}, {320, 2}, {341, 1}}},
+                          });
+  Close();
+}
+
 }  // namespace

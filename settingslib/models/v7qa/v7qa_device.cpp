@@ -91,8 +91,9 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 341};
   value_tests::Targets t(set, kTargets);
   if (!t || !Is(set, 773, 0)) return 1;
-  const Arg v[] = {Is(set, 266, 12) ? Arg(1) : Arg(kAnyValue), 0, 0};
-  t.Write(v);
+  // A finisher output goes back to the main tray, then stapling and punching go off: two writes.
+  if (Is(set, 266, 12)) t.Write({1, kAnyValue, kAnyValue});
+  t.Write({kAnyValue, 0, 0});
   return 1;
 }
 
