@@ -105,7 +105,10 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     static constexpr DWORD kTargets[] = {266, 444, 320, 326};
     Targets t(set, kTargets);
     if (!t) return 1;
-    t.Write({IsAny(set, 266, {12}) ? Arg(1) : kKeep, IsAny(set, 444, {1}) ? Arg(0) : kKeep, 0, 0});
+    // The output bin, then the output selection, then the staple items, each written on its own.
+    if (IsAny(set, 266, {12})) t.Write({1, kKeep, kKeep, kKeep});
+    if (IsAny(set, 444, {1})) t.Write({kKeep, 0, kKeep, kKeep});
+    t.Write({kKeep, kKeep, 0, 0});
     return 1;
   }
   static constexpr DWORD kTargets[] = {803, 771};

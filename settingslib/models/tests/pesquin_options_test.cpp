@@ -282,4 +282,23 @@ TEST_F(PesquinOptions, MultifunctionFinisherReadOnce) {
   Close();
 }
 
+// Without a finisher the multifunction correction moves a finisher output bin, then a stacker selection, then
+// clears the staple items, each written on its own.
+TEST_F(PesquinOptions, MultifunctionFinisherWritesEachChangeOnItsOwn) {
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 444, 320, 326};
+  const auto w = WriteReads(targets);
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_Finisher", {{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 1}},
+                               Joined({{807}, targets, {266}, w, {444}, w, w}), {{266, 1}, {444, 0}, {320, 0}, {326, 0}}},
+                              {"DEVAC_Finisher", {{807, 0}, {266, 2}, {444, 1}, {320, 2}, {326, 1}},
+                               Joined({{807}, targets, {266, 444}, w, w}), {{266, 2}, {444, 0}, {320, 0}, {326, 0}}},
+                              {"DEVAC_Finisher", {{807, 0}, {266, 2}, {444, 2}, {320, 0}, {326, 0}},
+                               Joined({{807}, targets, {266, 444}, w}), {{266, 2}, {444, 2}, {320, 0}, {326, 0}}},
+                          });
+  Close();
+}
+
 }  // namespace
