@@ -153,8 +153,16 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 4112, 4097, 331};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const Arg values[] = {IsAny(set, 266, {12, 23}) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X),
-                        0, 0, 0, 0, 0, 0, 0};
+  // In turn, each step its own write: the output bin, the output selection, then the finishing items.
+  if (IsAny(set, 266, {12, 23})) {
+    const Arg values[] = {1, X, X, X, X, X, X, X, X};
+    AssignAttributeValues(&local, values);
+  }
+  if (Is(set, 444, 1)) {
+    const Arg values[] = {X, 0, X, X, X, X, X, X, X};
+    AssignAttributeValues(&local, values);
+  }
+  const Arg values[] = {X, X, 0, 0, 0, 0, 0, 0, 0};
   AssignAttributeValues(&local, values);
   return 1;
 }

@@ -316,6 +316,29 @@ TEST_F(GrivoltPLARules, DeviceConvertersAskEachOptionOncePerStep) {
   Close();
 }
 
+// Without a finisher the output bin, then the output selection, is tested and moved with a write of its own,
+// then the finishing items are cleared in a write of their own.
+TEST_F(GrivoltPLARules, FinisherCorrectionTakesItsStepsInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 444, 320, 326, 341, 344, 4112, 4097, 331};
+  const auto w = WriteReads(targets);
+  const auto items = [](LONG bin, LONG selection, LONG finisher = 0) {
+    return std::vector<Item>{{807, finisher}, {266, bin}, {444, selection}, {320, 2},  {326, 1},
+                             {341, 1},        {344, 1},   {4112, 1},        {4097, 2}, {331, 1}};
+  };
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_Finisher", items(23, 1), Joined({{807}, targets, {266}, w, {444}, w, w}),
+                               {{266, 1}, {444, 0}, {320, 0}, {4097, 0}, {331, 0}}},
+                              {"DEVAC_Finisher", items(2, 1), Joined({{807}, targets, {266, 444}, w, w}),
+                               {{266, 2}, {444, 0}, {320, 0}}},
+                              {"DEVAC_Finisher", items(12, 2), Joined({{807}, targets, {266}, w, {444}, w}),
+                               {{266, 1}, {444, 2}, {344, 0}}},
+                              {"DEVAC_Finisher", items(12, 1, 3), {807}, {{266, 12}, {444, 1}}},
+                          });
+  Close();
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
 TEST_F(GrivoltPLARules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);
