@@ -103,16 +103,17 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (!Gather(set, kTargets, local)) return 1;
   // Each step asks the feeder option for itself.
   if (Is(set, 810, 0)) {
-    const bool fromTray6 = Is(set, 265, words::kTray6);
-    const Arg values[] = {fromTray6 ? Arg(words::kAutoTray) : Arg(X),
-                          fromTray6 ? Arg(0) : Arg(X),
-                          Is(set, 389, words::kTray6) ? Arg(words::kAutoTray) : Arg(X),
-                          Is(set, 407, words::kTray6) ? Arg(words::kTray1) : Arg(X),
-                          Is(set, 408, words::kTray6) ? Arg(words::kTray1) : Arg(X),
-                          Is(set, 409, words::kTray6) ? Arg(words::kTray1) : Arg(X),
-                          X,
-                          X};
-    AssignAttributeValues(&local, values);
+    // Each tray-6 choice tested in turn and written on its own.
+    const auto fallBack = [&](std::initializer_list<std::pair<size_t, LONG>> changes) {
+      Arg values[std::size(kTargets)] = {X, X, X, X, X, X, X, X};
+      for (auto [at, to] : changes) values[at] = to;
+      AssignAttributeValues(&local, values);
+    };
+    if (Is(set, 265, words::kTray6)) fallBack({{0, words::kAutoTray}, {1, 0}});
+    if (Is(set, 389, words::kTray6)) fallBack({{2, words::kAutoTray}});
+    if (Is(set, 407, words::kTray6)) fallBack({{3, words::kTray1}});
+    if (Is(set, 408, words::kTray6)) fallBack({{4, words::kTray1}});
+    if (Is(set, 409, words::kTray6)) fallBack({{5, words::kTray1}});
   }
   if (!IsAny(set, 810, {0, 1})) return 1;
   static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};

@@ -339,6 +339,32 @@ TEST_F(GrivoltPLARules, FinisherCorrectionTakesItsStepsInTurn) {
   Close();
 }
 
+// Without the feeder each tray-6 choice is tested in turn and written on its own (the paper source with the
+// interleaf sheets); the feeder is asked again for the later steps.
+TEST_F(GrivoltPLARules, FeederCorrectionTestsEachTrayOnItsOwn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409, 262, 4102};
+  const auto w = WriteReads(targets);
+  const auto items = [](LONG source, LONG ohp, LONG front, LONG insert) {
+    return std::vector<Item>{{810, 0},   {265, source}, {481, 1},  {389, ohp},
+                             {407, front}, {408, 1},     {409, insert}, {262, 9}, {4102, 0}};
+  };
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_OptionHCFSelect", items(11, 11, 11, 11),
+                               Joined({targets, {810, 265}, w, {389}, w, {407}, w, {408, 409}, w,
+                                       {810, 265, 262, 4102}}),
+                               {{265, 7}, {481, 0}, {389, 7}, {407, 1}, {409, 1}}},
+                              {"DEVAC_OptionHCFSelect", items(1, 4, 11, 1),
+                               Joined({targets, {810, 265, 389, 407}, w, {408, 409, 810, 265, 389, 4102}}),
+                               {{265, 1}, {481, 1}, {389, 4}, {407, 1}}},
+                              {"DEVAC_OptionHCFSelect", items(1, 4, 1, 1),
+                               Joined({targets, {810, 265, 389, 407, 408, 409, 810, 265, 389, 4102}}),
+                               {{265, 1}, {389, 4}, {407, 1}}},
+                          });
+  Close();
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
 TEST_F(GrivoltPLARules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);
