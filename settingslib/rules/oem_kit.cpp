@@ -47,7 +47,7 @@ int CLeadByteFreeText::Convert(LONG keywordId, const char* value, CAttrSet* set)
 int CResetListConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId) return CAttrConverter::Convert(keywordId, value, set);
   const bool memoryHeld = spec_.memoryId && set && AttrValueIn(set, spec_.memoryId, spec_.memoryValues);
-  const bool nt = IsNtFamilyOwner(owner_);
+  const bool nt = spec_.ntUnless9x ? !Is9xFamilyOwner(owner_) : IsNtFamilyOwner(owner_);
   CAttrSet work(false);
   CAttrResetList list(set, &work);
   for (const ResetItem& item : spec_.items) {

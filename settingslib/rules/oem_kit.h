@@ -70,13 +70,15 @@ struct ResetItem {
   std::optional<LONG> heldDefault = std::nullopt;
 };
 // The converter: its keyword, the items in list order, and the memory condition (the items marked
-// `memoryBound` are left out while the integer attribute `memoryId` holds one of `memoryValues`).
+// `memoryBound` are left out while the integer attribute `memoryId` holds one of `memoryValues`). The owner's
+// family picks the items: NT while bit 0x200 is set, or with `ntUnless9x` whenever bit 0x100 is clear.
 struct ResetSpec {
   const char* name;
   LONG keywordId;
   std::span<const ResetItem> items;
   DWORD memoryId = 0;
   std::span<const LONG> memoryValues = {};
+  bool ntUnless9x = false;
 };
 // Answers 1 for its keyword whatever the value: the value is the "#"-separated list of item names kept; the
 // other items of the running family take their defaults where the set holds them (no set: nothing written).

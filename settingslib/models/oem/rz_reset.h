@@ -78,9 +78,10 @@ inline constexpr auto kReset1170Items = MakeResetItems<ResetItems{true, false, t
 inline constexpr auto kReset1340Items = MakeResetItems<ResetItems{false, true, false}>();
 inline constexpr auto kReset1910Items = MakeResetItems<ResetItems{true, true, true}>();
 
-inline constexpr ResetSpec kSetDefault1630{"AC_SPL_SetDefault", 1134, kReset1630Items, 531, kMemory1630};
-inline constexpr ResetSpec kSetDefault1170{"AC_SPL_SetDefault", 1134, kReset1170Items, 531, kMemory1170};
-inline constexpr ResetSpec kSetDefault1340{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1340};
+// The first classes take the NT items whenever the owner is not of the 9x family.
+inline constexpr ResetSpec kSetDefault1630{"AC_SPL_SetDefault", 1134, kReset1630Items, 531, kMemory1630, true};
+inline constexpr ResetSpec kSetDefault1170{"AC_SPL_SetDefault", 1134, kReset1170Items, 531, kMemory1170, true};
+inline constexpr ResetSpec kSetDefault1340{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1340, true};
 // CQvDvmdRZ1420N; CQvDvmdRZ2070N has its items with the memory codes of CQvDvmdRZ1910N.
 inline constexpr ResetSpec kSetDefault1420{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1420};
 inline constexpr ResetSpec kSetDefault2070{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1910};

@@ -314,6 +314,35 @@ TEST_F(OemRZConverters, PairsFollowThe9xBitAlone) {
   }
 }
 
+// "SetDefault" takes the NT family's items whenever bit 0x100 is clear (also with neither bit), the 9x family's
+// form item whenever it is set (also with both bits).
+TEST_F(OemRZConverters, SetDefaultItemsFollowThe9xBit) {
+  auto run = [](CDrvQvBase& object, const char* model) {
+    const bool nine = object.osCode() & 0x100;
+    SCOPED_TRACE(std::string(model) + " on OS flags " + std::to_string(object.osCode()));
+    CAttrConverter* reset = ConverterNamed(object, "AC_SPL_SetDefault");
+    ASSERT_NE(reset, nullptr);
+    CAttrSet set(true);
+    for (DWORD id : {8u, 183u, 336u, 350u, 262u}) set.Add(id, std::make_unique<CAttrIntValue>(5));
+    EXPECT_EQ(reset->Convert(1134, "", &set), 1);
+    EXPECT_EQ(GetAttrInt(&set, 8), 9);
+    for (DWORD id : {183u, 336u, 350u}) EXPECT_EQ(GetAttrInt(&set, id), nine ? 5 : 0) << id;
+    EXPECT_EQ(GetAttrInt(&set, 262), nine ? 0 : 5);
+  };
+  for (DWORD os : {0u, 0x300u, 0x202u, 0x101u}) {
+    WithOsCode<CQvDvmdRZ1630N> rz1630(4053, os);
+    run(rz1630, "RZ1630N");
+    WithOsCode<CQvDvmdRZ1640N> rz1640(4058, os);
+    run(rz1640, "RZ1640N");
+    WithOsCode<CQvDvmdRZ1170N> rz1170(4061, os);
+    run(rz1170, "RZ1170N");
+    WithOsCode<CQvDvmdRZ1170NTMB> rz1170tmb(4069, os);
+    run(rz1170tmb, "RZ1170NTMB");
+    WithOsCode<CQvDvmdRZ1340N> rz1340(4055, os);
+    run(rz1340, "RZ1340N");
+  }
+}
+
 TEST_F(OemRZConverters, TextsWithinTheirLimits) {
   ASSERT_TRUE(IsDBCSLeadByte(0x82));
   const std::string kana = "\x82\xa0";  // one double-byte character
@@ -466,7 +495,10 @@ class EveryItem {
 
 // Where the brand's converters test the NT bit (0x200) rather than the 9x bit.
 bool TestsTheNtBit(std::string_view model, std::string_view converter) {
-  if (converter == "AC_SPL_SetDefault") return true;  // reset defaults follow the NT bit
+  // The later classes' reset defaults follow the NT bit.
+  if (converter == "AC_SPL_SetDefault")
+    return model != "RZ1630N" && model != "RZ1640N" && model != "RZ1170N" && model != "RZ1170NTMB" &&
+           model != "RZ1340N" && model != "RZ2790N";
   if (converter == "AC_RZSharpEdge") return model == "RZ2380" || model == "RZ3150";
   return converter == "AC_RZEMFSpool" && (model == "RZ4020C" || model == "RZ4190C");
 }

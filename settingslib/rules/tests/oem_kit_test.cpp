@@ -10,6 +10,8 @@
 
 #include "platform/testing/fixture.h"
 #include "platform/text/codepage.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/oem_kit.h"
 
@@ -19,6 +21,13 @@ class Owner : public CMemberLists {
  public:
   DWORD GetLogFlags() override { return 0; }
   HWND OwnerWindow() const override { return nullptr; }
+};
+
+// A printer object with the given OS flags word.
+class COsOwner : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+  void SetOsCode(DWORD code) { osCode_ = code; }
 };
 
 constexpr FormFileSpec kSpec{80, 84, 85, 127, 13, ".fn2"};
@@ -151,6 +160,39 @@ TEST(OemKitTest, ResetListFromATable) {
   EXPECT_EQ(GetAttrInt(set.get(), 409), 0);
   EXPECT_EQ(c.Convert(1134, "x", nullptr), 1);
   EXPECT_EQ(c.Convert(1041, "", set.get()), 0);
+}
+
+// The item list's family: by bit 0x200 (NT when set), or with `ntUnless9x` by bit 0x100 (9x when set, NT
+// otherwise), so that an owner with neither bit takes the NT items and one with both bits the 9x items.
+TEST(OemKitTest, ResetListFamilyByEitherBit) {
+  plat::testing::MachineFixture machine;
+  static constexpr ResetItem kItems[] = {
+      {"PaperSize", 8, 9, 9},
+      {"Second", 350, 0, 0, ResetOn::NtOnly},
+      {"Form", 262, 0, 0, ResetOn::W9xOnly},
+  };
+  static constexpr ResetSpec kByNtBit{"AC_SPL_SetDefault", 1134, kItems};
+  static constexpr ResetSpec kBy9xBit{"AC_SPL_SetDefault", 1134, kItems, 0, {}, true};
+  const struct {
+    const ResetSpec* spec;
+    DWORD os;
+    bool ntItems;
+  } cases[] = {
+      {&kByNtBit, 0x202, true},  {&kByNtBit, 0x101, false}, {&kByNtBit, 0, false},  {&kByNtBit, 0x300, true},
+      {&kBy9xBit, 0x202, true},  {&kBy9xBit, 0x101, false}, {&kBy9xBit, 0, true},   {&kBy9xBit, 0x300, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.os) + (c.spec->ntUnless9x ? " by the 9x bit" : " by the NT bit"));
+    COsOwner device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+    device.SetOsCode(c.os);
+    CResetListConverter reset(device, *c.spec);
+    CAttrSet set(true);
+    for (DWORD id : {8u, 350u, 262u}) set.Add(id, std::make_unique<CAttrIntValue>(5));
+    EXPECT_EQ(reset.Convert(1134, "", &set), 1);
+    EXPECT_EQ(GetAttrInt(&set, 8), 9);
+    EXPECT_EQ(GetAttrInt(&set, 350), c.ntItems ? 0 : 5);
+    EXPECT_EQ(GetAttrInt(&set, 262), c.ntItems ? 5 : 0);
+  }
 }
 
 TEST(OemKitTest, DeviceFixFromATable) {
