@@ -156,17 +156,18 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     static constexpr DWORD kTargets[] = {266, 444, 326, 344};
     value_tests::Targets t(set, kTargets);
     if (!t) return 1;
-    const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? Arg(1) : Arg(kAny), IsAny(set, 444, {14, 1}) ? Arg(0) : Arg(kAny),
-                          0, 0};
-    t.Write(values);
+    // The output bin, then the output selection, then the positions, each written on its own.
+    if (IsAny(set, 266, {12, 23, 24})) t.Write({1, kAny, kAny, kAny});
+    if (IsAny(set, 444, {14, 1})) t.Write({kAny, 0, kAny, kAny});
+    t.Write({kAny, kAny, 0, 0});
   }
   if (kind == 7) {
     static constexpr DWORD kTargets[] = {266, 444, 344};
     value_tests::Targets t(set, kTargets);
     if (!t) return 1;
-    const Arg values[] = {Is(set, 266, 23) ? Arg(Is(set, 344, 0) ? 24 : 12) : Arg(kAny),
-                          Is(set, 444, 14) ? Arg(0) : Arg(kAny), 0};
-    t.Write(values);
+    if (Is(set, 266, 23)) t.Write({Is(set, 344, 0) ? 24 : 12, kAny, kAny});
+    if (Is(set, 444, 14)) t.Write({kAny, 0, kAny});
+    t.Write({kAny, kAny, 0});
   }
   return 1;
 }
