@@ -38,8 +38,9 @@ void PutText(BYTE* at, size_t width, std::string_view text) {
   std::memcpy(at, text.data(), std::min(text.size(), width - 1));
 }
 
+// Digits only, of any length; the value is held at the 32-bit end.
 bool Number(std::string_view s, long low, long high, long* out) {
-  if (!textfield::AllDigits(s, false) || s.size() > 9) return false;
+  if (!textfield::AllDigits(s, false)) return false;
   *out = static_cast<long>(decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32}).value);
   return *out >= low && *out <= high;
 }

@@ -41,9 +41,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 LONG Number(string_view s) { return LeadingNumber(std::string(s).c_str()); }
 
-// A decimal number of digits only (no sign, no blanks), or -1.
+// A decimal number of digits only (no sign, no blanks), of any length and held at the 32-bit end, or -1.
 LONG Digits(string_view s) {
-  if (s.size() > 9) return -1;
   const decimal::Reading r = decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
   return r.digits && r.end == s.size() ? static_cast<LONG>(r.value) : -1;
 }

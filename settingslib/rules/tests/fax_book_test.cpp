@@ -34,7 +34,14 @@ class FaxModel : public CQvDdmBase {
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(masterSet().Find(52994)->value); }
 };
 
-enum class Family { Common, Tembrol, Sip, Palven };
+enum class Family { Common, Tembrol, Sip, Palven, DigitsOnly };
+
+// Box and station numbers of digits only, as a family's destinations may read them.
+constexpr FaxDestinationSyntax kDigitsOnly{.digitsOnly = true};
+constexpr FaxBookParams kDigitsBook{.mailboxMax = 999};
+constexpr FaxDestinationSpec kDigitsNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .book = &kDigitsBook,
+                                           .syntax = &kDigitsOnly};
+constexpr ConverterMaker kDigitsMembers[] = {MakeFaxDestination<kDigitsNumber>};
 
 std::unique_ptr<FaxModel> MakeModel(Family f) {
   switch (f) {
@@ -44,6 +51,8 @@ std::unique_ptr<FaxModel> MakeModel(Family f) {
       return std::make_unique<FaxModel>(kSipMembers, 200);
     case Family::Palven:
       return std::make_unique<FaxModel>(kPalvenMembers, 50);
+    case Family::DigitsOnly:
+      return std::make_unique<FaxModel>(kDigitsMembers, 50);
     case Family::Common:
       break;
   }
@@ -58,6 +67,8 @@ const char* Named(Family f) {
       return "SIP";
     case Family::Palven:
       return "Palven";
+    case Family::DigitsOnly:
+      return "digits only";
     case Family::Common:
       break;
   }
@@ -183,6 +194,27 @@ TEST(FaxBookTembrol, DestinationTexts) {
       {1016, "1[G3,CHUUKEI/5/1/]", {}, false},
       {1016, relay20, {}, true, {.number = "1", .sendMode = 2}},
       {1016, relay21, {}, false},
+  });
+}
+
+// A box or station number of digits only is read whole, whatever its length: leading zeros do not refuse it, a
+// value past the range does (also past 32 bits); a blank, a sign or a trailing character does.
+TEST(FaxBookDigitsOnly, BoxAndStationNumbersOfAnyLength) {
+  const std::string zeros(20, '0');
+  RunDestinations(Family::DigitsOnly, {
+      {1016, "1[G3,SHINTEN/12]", {}, true, {.number = "1", .sendMode = 1, .box = 12}},
+      {1016, "1[G3,SHINTEN/000000000012]", {}, true, {.number = "1", .sendMode = 1, .box = 12}},
+      {1016, "1[G3,SHINTEN/" + zeros + "999/1234]", {}, true,
+       {.number = "1", .sendMode = 1, .box = 999, .boxPassword = "1234"}},
+      {1016, "1[G3,SHINTEN/" + zeros + "1000]", {}, false},
+      {1016, "1[G3,SHINTEN/4294967308]", {}, false},
+      {1016, "1[G3,SHINTEN/99999999999999999999]", {}, false},
+      {1016, "1[G3,SHINTEN/" + zeros + "]", {}, false},
+      {1016, "1[G3,SHINTEN/ 12]", {}, false},
+      {1016, "1[G3,SHINTEN/+12]", {}, false},
+      {1016, "1[G3,SHINTEN/12a]", {}, false},
+      {1016, "1[G3,CHUUKEI/0000000000005/1/TRUE]", {}, true, {.number = "1", .sendMode = 2}},
+      {1016, "1[G3,CHUUKEI/00000000000100/1/TRUE]", {}, false},
   });
 }
 
