@@ -91,8 +91,8 @@ class VreskaFaxRecords : public VreskaPrinterRecords {};
 TEST_P(VreskaPrinterRecords, StatusRecord) {
   RunStatusFields(CasesFor(kPrinterStatus, line_ == kVreska ? 0 : 1,
                            [](const Field& f, SHORT want) { return RecordFieldCase{f.given, f.offset, want}; }));
-  // The scales as 32-bit values, and the two profile texts emptied.
-  const PrintStatus s = Status({{8230, 40000}, {8231, 2500}});
+  // The scales as 32-bit values, and the two profile texts emptied though the driver holds them.
+  const PrintStatus s = Status({{8230, 40000}, {8231, 2500}}, {{289, "profile"}, {290, "other"}}, 0x5A);
   LONG vertical = 0, horizontal = 0;
   std::memcpy(&vertical, reinterpret_cast<const BYTE*>(&s) + 2880, 4);
   std::memcpy(&horizontal, reinterpret_cast<const BYTE*>(&s) + 2884, 4);
