@@ -27,17 +27,19 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
   CAskedItems items(set);
   auto ask = [&](DWORD id) { items.Ask(id, spec_.asksEachCondition); };
   // With asksEachTestOnce a test already asked is not asked again; another test on its item reads it again.
+  // An item the order lists n times has been read for its first n tests.
   std::vector<const ConvGate*> tests;
   auto askTest = [&](const ConvGate& g) {
     if (!spec_.asksEachTestOnce) return ask(g.id);
-    bool itemAsked = false;
+    size_t earlier = 0;
     for (const ConvGate* t : tests) {
       if (t->id != g.id) continue;
       if (t->none == g.none && std::ranges::equal(t->values, g.values)) return;
-      itemAsked = true;
+      ++earlier;
     }
     tests.push_back(&g);
-    items.Ask(g.id, itemAsked);
+    if (earlier < static_cast<size_t>(std::ranges::count(spec_.conditionOrder, g.id))) return;
+    items.Ask(g.id, earlier > 0);
   };
   // The gates and the chosen table's words are judged from the reads.
   CAttrSet* asked = items.asked();
@@ -50,7 +52,11 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
     gathered = true;
   }
   if (gathered)
-    for (DWORD id : spec_.conditionOrder) ask(id);
+    for (size_t k = 0; k < spec_.conditionOrder.size(); ++k) {
+      const DWORD id = spec_.conditionOrder[k];
+      const bool listedBefore = std::ranges::count(spec_.conditionOrder.first(k), id) > 0;
+      items.Ask(id, spec_.asksEachCondition || (spec_.asksEachTestOnce && listedBefore));
+    }
   for (const ConverterChoice& c : spec_.choices)
     if (serves(c))
       for (const ConvGate& g : c.table->gates) askTest(g);

@@ -45,6 +45,15 @@ constexpr ChoiceSpec EveryConditionBeforeTheWordsInOrder(ChoiceSpec spec, std::s
   return spec;
 }
 
+// Each distinct test once with the condition items of `order` read first, in that order: an item listed twice
+// is read twice there, standing for its first two tests (a description naming the tests it reads in turn); any
+// test beyond those an item's listings stand for reads it again after them, as above.
+constexpr ChoiceSpec EachTestOnceBeforeTheWordsInOrder(ChoiceSpec spec, std::span<const DWORD> order) {
+  spec = EveryConditionBeforeTheWordsInOrder(spec, order);
+  spec.asksEachTestOnce = true;
+  return spec;
+}
+
 class CEveryConditionChoiceConverter : public CAttrConverter {
  public:
   CEveryConditionChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);

@@ -469,10 +469,10 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched},  {&kOutputFolio},
                                                               {&kOutputSaddle},    {&kOutputUnstapled},
                                                               {&kOutputFinisher},  {&kOutputPlain}};
-// Its conditions are asked in the order it names them: the finisher, the booklet tray, the staple, the saddle
-// stapler, the folding, the page composition.
-inline constexpr DWORD kOutputSelectionConditionOrder[] = {807, 794, 320, 496, 4097, 321};
-inline constexpr ChoiceSpec AC_OutputSelection = EveryConditionBeforeTheWordsInOrder(
+// Its conditions are asked in the order it names them, each once: the finisher, the booklet tray, the staple
+// for none and again for saddle stitching, the saddle stapler, the folding, the page composition.
+inline constexpr DWORD kOutputSelectionConditionOrder[] = {807, 794, 320, 320, 496, 4097, 321};
+inline constexpr ChoiceSpec AC_OutputSelection = EachTestOnceBeforeTheWordsInOrder(
     {"AC_OutputSelection", kOutputSelectionChoices}, kOutputSelectionConditionOrder);
 
 // ---- colour keywords this monochrome model refuses (each takes the place of the common converter)

@@ -157,8 +157,10 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectFolio3},       {&kSelectSaddle3},   {&kSelectUnstapled3},    {&kSelectStapled3},
     {&pl2::kSelectFolio4},  {&pl2::kSelectSaddle4}, {&pl2::kSelectTriFold4}, {&kSelectMainTray4},
     {&pl2::kSelectStapled4}, {&pl2::kSelectPlain}};
+// Each test once: the finisher for 3 and again for 4, the staple for saddle stitching and again for none, the
+// folding for folio and again for tri-folding.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
+    EachTestOnceBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- print mode and resolution
 

@@ -328,8 +328,9 @@ TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {
 }
 
 // Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
-// single words too, before any word is compared; the output selection in the order it names them (the finisher,
-// the booklet tray, the staple, the saddle stapler, the folding, the page composition).
+// single words too, before any word is compared; the output selection each of its conditions in the order it
+// names them (the finisher, the booklet tray, the staple for none and for saddle stitching, the saddle stapler,
+// the folding, the page composition).
 TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -342,7 +343,7 @@ TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditions
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 496, 4097, 321}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 320, 496, 4097, 321}},
       {"AC_OutBin", 1001, {266, 807, 794}},
       {"AC_PaperSource", 1000, {265, 769}},
       {"AC_OHPInsertSheetBin", 1075, {389, 769}},
@@ -352,6 +353,37 @@ TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditions
       {"AC_Folding", 1172, {4097, 794}},
       {"AC_UseSaddleStapler", 1165, {496, 794}},
   });
+  Close();
+}
+
+// The output selection asks its conditions before the word whatever it is, each once, the staple for both of
+// its tests; the bin follows from those reads.
+TEST_F(GrivoltMonoConverters, OutputSelectionAsksEachConditionFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> booklet = {{444, 5}, {266, 5}, {807, 3}, {794, 1}, {320, 11}, {496, 0}, {4097, 0}, {321, 0}};
+  const std::vector<DWORD> tests = {444, 266, 807, 794, 320, 320, 496, 4097, 321};
+  const std::vector<DWORD> written = {444, 266, 444, 266};
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<Item> unstapled = booklet;
+  unstapled[4].value = 0;
+  std::vector<Item> noFinisher = booklet;
+  noFinisher[2].value = 0;
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", booklet, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "NotSpecified", unstapled, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", booklet, 1, then(tests, written)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", noFinisher, 0, tests},
+      {"AC_OutputSelection", 1168, "Other", booklet, 0, tests},
+  });
+  RunSettings({
+      {"OutputSelection:NotSpecified", booklet, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:NotSpecified", unstapled, 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", noFinisher, 1, {{444, 0}, {266, 1}}},
+  }, kWorkingOnly);
   Close();
 }
 

@@ -174,6 +174,41 @@ TEST(EveryConditionChoice, AsksEachTestOnceBeforeTheWords) {
   EXPECT_EQ(reads, std::vector<DWORD>{70});
 }
 
+// Each test once in a given order: an item listed twice is read twice up front for its two tests; listed once,
+// its second test reads it again after the order. The words are judged from those reads.
+constexpr DWORD kStapleTwiceFirst[] = {87, 87, 85};
+constexpr DWORD kStapleOnceFirst[] = {87, 85};
+constexpr ChoiceSpec AC_OutTwice = EachTestOnceBeforeTheWordsInOrder({"AC_Out", kOutChoices}, kStapleTwiceFirst);
+constexpr ChoiceSpec AC_OutOnce = EachTestOnceBeforeTheWordsInOrder({"AC_Out", kOutChoices}, kStapleOnceFirst);
+
+TEST(EveryConditionChoice, AsksEachTestOnceInTheOrderGiven) {
+  const struct {
+    const ChoiceSpec& spec;
+    const char* value;
+    LONG finisher, staple;
+    int result;
+    LONG out;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {AC_OutTwice, "Plain", 1, 11, 1, 21, {70, 71, 87, 87, 85, 86, 70, 71, 70, 71}},
+      {AC_OutTwice, "Plain", 1, 0, 1, 23, {70, 71, 87, 87, 85, 86, 70, 71, 70, 71}},
+      {AC_OutTwice, "Plain", 0, 0, 1, 1, {70, 71, 87, 87, 85, 86, 70, 71, 70, 71}},
+      {AC_OutTwice, "Other", 1, 11, 0, 9, {70, 71, 87, 87, 85, 86}},
+      {AC_OutOnce, "Plain", 1, 0, 1, 23, {70, 71, 87, 85, 87, 86, 70, 71, 70, 71}},
+      {AC_OutOnce, "Other", 1, 0, 0, 9, {70, 71, 87, 85, 87, 86}},
+  };
+  for (const auto& k : cases) {
+    EveryConditionOwner o;
+    auto& c = o.Make<CEveryConditionChoiceConverter>(k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{70, 9}, {71, 9}, {85, k.finisher}, {87, k.staple}, {86, 0}}, reads);
+    EXPECT_EQ(c.Convert(1168, k.value, &set), k.result) << k.value << " " << k.staple;
+    EXPECT_EQ(reads, k.reads) << k.value << " " << k.staple;
+    EXPECT_EQ(GetAttrInt(&set, 71), k.out) << k.value << " " << k.staple;
+  }
+}
+
 // A paper size clearing the rotation for mixed sizes: the targets, then mixed-size printing (498), the rotation
 // (the last target) cleared to 0 when it is on whatever the word, then the conditions once before the words.
 constexpr DWORD kSizeTargets[] = {8, 437};
