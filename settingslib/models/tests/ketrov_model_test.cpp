@@ -204,13 +204,7 @@ using KetrovMethods = KetrovTest;
 
 // The device record: the option items, their texts, the colour, copy, tray and name items, then the other texts.
 TEST_F(KetrovMethods, DeviceRecordReadsInOrder) {
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  const std::vector<unsigned> kOrder = {1082, 1070, 1084, 1106, 9491, 1064, 1119};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmKetrov::GetDeviceInfo()"), kOrder), kOrder);
-  Close();
+  RunDeviceReadOrder("CQvDdmKetrov::GetDeviceInfo()", {1082, 1070, 1084, 1106, 9491, 1064, 1119});
 }
 
 TEST_F(KetrovMethods, UserFormIndexAndForms) {

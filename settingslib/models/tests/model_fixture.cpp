@@ -783,6 +783,7 @@ ModelTest::ScopeReads ModelTest::DeviceInfoReads(std::string_view caption) {
   out.found = scope.found;
   out.own = ItemReads(scope.own);
   out.after = ItemReads(scope.after);
+  out.from = ItemReads(s.sink.Texts(), std::string(caption));
   return out;
 }
 
@@ -802,6 +803,15 @@ void ModelTest::RunDeviceScopeReads(std::string_view caption, const std::vector<
     EXPECT_EQ(r.own, c.reads);
     EXPECT_EQ(r.after, std::vector<unsigned>{});
   }
+}
+
+void ModelTest::RunDeviceReadOrder(std::string_view caption, const std::vector<unsigned>& kept,
+                                   const std::optional<std::vector<unsigned>>& reads) {
+  const ScopeReads r = DeviceInfoReads(caption);
+  EXPECT_TRUE(r.found) << caption;
+  if (!r.found) return;
+  EXPECT_EQ(r.answer, 1) << caption;
+  EXPECT_EQ(Only(r.from, kept), reads.value_or(kept)) << caption;
 }
 
 namespace {

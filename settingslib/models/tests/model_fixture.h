@@ -691,10 +691,11 @@ class ModelTest : public ::testing::Test {
   }
   // A verbose-traced GetDeviceInfo on a freshly opened handle (closed again after): its answer, the items read
   // one level inside its scope `caption` and those read after that scope closed; `found` is false without it.
+  // `from` holds every item read from the scope's first row on, at any depth and after the scope too.
   struct ScopeReads {
     int answer = 0;
     bool found = false;
-    std::vector<unsigned> own, after;
+    std::vector<unsigned> own, after, from;
   };
   ScopeReads DeviceInfoReads(std::string_view caption);
   // A case's install: what it returns (an unregistered class's installation, or null) is kept until the case ends.
@@ -722,6 +723,10 @@ class ModelTest : public ::testing::Test {
   // Each case: the scope `caption` is found, the record answers 1, reads `reads` in order within the scope and
   // reads nothing after it.
   void RunDeviceScopeReads(std::string_view caption, const std::vector<DeviceScopeCase>& cases);
+  // GetDeviceInfo on the printer and items as they are: the scope `caption` is found, the record answers 1, and
+  // of the items read from that scope on, those in `kept` come as `reads` (none given: `kept`, each once).
+  void RunDeviceReadOrder(std::string_view caption, const std::vector<unsigned>& kept,
+                          const std::optional<std::vector<unsigned>>& reads = std::nullopt);
  public:
   // The model object of the open handle as `Class`, or null when none is open or it is another class.
   template <class Class>

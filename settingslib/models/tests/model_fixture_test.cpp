@@ -206,6 +206,30 @@ TEST_F(ModelFixture, DeviceScopeRunnerTellsTheReadsTheScopeAndTheAnswer) {
       "r.answer");
 }
 
+// The device read-order runner passes on the items the record reads in turn and fails on a wrong order, an
+// item it does not read, a read after its scope of a kept item, a missing scope and an answer other than 1.
+TEST_F(ModelFixture, DeviceReadOrderRunnerTellsTheOrderTheScopeAndTheAnswer) {
+  const char* caption = "CQvDdmLorvan::GetDeviceInfo()";
+  const std::string other(catalogue::kLorvan5200Ps.name);
+  const std::vector<unsigned> kept = {1031, 1082, 1064, 8};
+  Install(catalogue::LorvanDriverName(), "6.7.0.6", LorvanItems);
+  RunDeviceReadOrder(caption, kept, std::vector<unsigned>{1031, 1082, 1064});
+  RunDeviceReadOrder(caption, {1031, 1082, 1064});
+  EXPECT_NONFATAL_FAILURE(RunDeviceReadOrder(caption, {1064, 1082, 1031}), "reads.value_or(kept)");
+  EXPECT_NONFATAL_FAILURE(RunDeviceReadOrder(caption, {1031, 4999}), "reads.value_or(kept)");
+  EXPECT_NONFATAL_FAILURE(RunDeviceReadOrder("CQvDdmLorvan::GetStatus()", {1031}), "r.found");
+  {
+    const auto after = InstallsUnregistered<OddRecordLorvan<-1, true>>(other, "6.7.0.6", kKindSecondLanguage, 1029,
+                                                                       1459)();
+    EXPECT_NONFATAL_FAILURE(RunDeviceReadOrder(caption, kept, std::vector<unsigned>{1031, 1082, 1064}),
+                            "reads.value_or(kept)");
+    RunDeviceReadOrder(caption, kept, std::vector<unsigned>{1031, 1082, 1064, 8});
+  }
+  const auto zero =
+      InstallsUnregistered<OddRecordLorvan<0, false>>(other, "6.7.0.6", kKindSecondLanguage, 1029, 1459)();
+  EXPECT_NONFATAL_FAILURE(RunDeviceReadOrder(caption, {1031, 1082, 1064}), "r.answer");
+}
+
 // The messages of the failures that `run` reports.
 std::vector<std::string> FailuresOf(const std::function<void()>& run) {
   ::testing::TestPartResultArray results;

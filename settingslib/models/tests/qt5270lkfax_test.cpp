@@ -234,13 +234,7 @@ TEST_F(QT5270LKFaxTest, StatusAndDeviceRecords) {
 // The device record reads the stored texts after the account and owner items, before the fax options.
 TEST_F(QT5270LKFaxTest, DeviceRecordReadsInOrder) {
   QT5270LKFaxItems();
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmQT5270LKFAX::GetDeviceInfo()"), {1031, 1082, 1070, 1086, 1081, 1116}),
-            (std::vector<unsigned>{1031, 1082, 1070, 1086, 1081, 1116}));
-  Close();
+  RunDeviceReadOrder("CQvDdmQT5270LKFAX::GetDeviceInfo()", {1031, 1082, 1070, 1086, 1081, 1116});
 }
 
 TEST_F(QT5270LKFaxTest, DeviceRecordWrites) {

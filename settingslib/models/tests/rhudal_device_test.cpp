@@ -64,13 +64,7 @@ TEST_F(RhudalDevice, UninitialisedStatusLeavesTheRecord) {
 // The tray module as two pairs of fields, and the fields this model fills or clears.
 // The device record reads the password texts after the owner items, before the account items.
 TEST_F(RhudalDevice, DeviceRecordReadsInOrder) {
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmRhudal::GetDeviceInfo()"), {1082, 1064, 1063, 1067, 1087, 1070}),
-            (std::vector<unsigned>{1082, 1064, 1063, 1067, 1087, 1070}));
-  Close();
+  RunDeviceReadOrder("CQvDdmRhudal::GetDeviceInfo()", {1082, 1064, 1063, 1067, 1087, 1070});
 }
 
 TEST_F(RhudalDevice, DeviceFieldsRead) {

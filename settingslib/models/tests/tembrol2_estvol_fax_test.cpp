@@ -68,14 +68,8 @@ class Estvol2FaxConverters : public ModelTest {
 
 // The Estvol fax reads its texts after its base's record and before its card type and kits.
 TEST_F(EstvolFaxConverters, DeviceRecordReadsInOrder) {
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  const std::vector<unsigned> kOrder = {826, 1117, 1119};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmEstvolFAX::GetDeviceInfo()"), kOrder),
-            (std::vector<unsigned>{826, 1117, 1119, 826}));
-  Close();
+  RunDeviceReadOrder("CQvDdmEstvolFAX::GetDeviceInfo()", {826, 1117, 1119},
+                     std::vector<unsigned>{826, 1117, 1119, 826});
 }
 
 

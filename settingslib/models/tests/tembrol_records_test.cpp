@@ -313,25 +313,13 @@ TEST_P(TembrolDeviceRead, ItemValuesToFieldCodes) {
 // password texts.
 TEST_F(TembrolRecords, PrinterDeviceRecordReadsInOrder) {
   Use(kPrinter);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  const std::vector<unsigned> kOrder = {1082, 1070, 1084, 1106, 1064, 1086};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTembrol::GetDeviceInfo()"), kOrder), kOrder);
-  Close();
+  RunDeviceReadOrder("CQvDdmTembrol::GetDeviceInfo()", {1082, 1070, 1084, 1106, 1064, 1086});
 }
 
 // The fax's device record: the option items, the texts, then the fax items.
 TEST_F(TembrolRecords, FaxDeviceRecordReadsInOrder) {
   Use(kFax);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  const std::vector<unsigned> kOrder = {1082, 1070, 1086, 1081, 1044};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTembrolFAX::GetDeviceInfo()"), kOrder), kOrder);
-  Close();
+  RunDeviceReadOrder("CQvDdmTembrolFAX::GetDeviceInfo()", {1082, 1070, 1086, 1081, 1044});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolDeviceRead, ::testing::ValuesIn(kDrivers),

@@ -180,13 +180,8 @@ void ClearPairs(DeviceInfo& d) {
 
 // The fax reads its texts after its base's record and before its card type and kits.
 TEST_F(TolvarFax, DeviceRecordReadsInOrder) {
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTolvarFAX::GetDeviceInfo()"), {826, 1117, 1119}),
-            (std::vector<unsigned>{826, 1117, 1119, 826}));
-  Close();
+  RunDeviceReadOrder("CQvDdmTolvarFAX::GetDeviceInfo()", {826, 1117, 1119},
+                     std::vector<unsigned>{826, 1117, 1119, 826});
 }
 
 TEST_F(TolvarFax, DeviceRecordWritten) {

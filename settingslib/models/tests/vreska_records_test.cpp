@@ -173,13 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Line, VreskaFaxRecords, ::testing::ValuesIn(kFaxes), Dr
 // The Prazel fax reads its texts before its fax items.
 TEST_F(VreskaRecords, PrazelFaxDeviceRecordReadsInOrder) {
   Use(kPrazelFax);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  const std::vector<unsigned> kOrder = {1117, 1119, 1114, 1116};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmPrazelFAX::GetDeviceInfo()"), kOrder), kOrder);
-  Close();
+  RunDeviceReadOrder("CQvDdmPrazelFAX::GetDeviceInfo()", {1117, 1119, 1114, 1116});
 }
 
 // The password items at their start values, to see which a case writes.

@@ -199,13 +199,7 @@ TEST_F(WideFormat, DeviceRecord) {
 // the document monitor after the zoom, before the folding.
 TEST_F(WideFormat, RecordsReadInOrder) {
   Model(0);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  DeviceInfo d{};
-  h->object->GetDeviceInfo(&d);
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdParvenke::GetDeviceInfo()"), {1031, 1054, 1025, 1032, 1040, 1051}),
-            (std::vector<unsigned>{1031, 1054, 1025, 1032, 1040, 1051}));
-  Close();
+  RunDeviceReadOrder("CQvDvmdParvenke::GetDeviceInfo()", {1031, 1054, 1025, 1032, 1040, 1051});
   Model(1);
   startItems = nullptr;  // from no items, as the install leaves them
   RunStatusReads("CQvDvmdParvenke::GetStatus()", {8, 449, 329, 489, 376}, {{}});
