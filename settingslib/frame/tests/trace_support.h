@@ -41,6 +41,21 @@ class YieldStampSink : public RecordingSink {
   }
 };
 
+// The yields from `call` up to its first trace row, and that row's text into `first` when given; -1 when it
+// writes none.
+template <class Call>
+long YieldsBeforeFirstRow(Call&& call, std::string* first = nullptr) {
+  CreateMessageWindow();
+  YieldStampSink sink;
+  MessageWindow()->SetSink(&sink);
+  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+  call();
+  MessageWindow()->SetSink(nullptr);
+  if (sink.stamps.empty()) return -1;
+  if (first) *first = sink.Texts().front();
+  return static_cast<long>(sink.stamps.front() - before);
+}
+
 // Installs a recording sink in the process's message window for one test.
 class SinkScope {
  public:

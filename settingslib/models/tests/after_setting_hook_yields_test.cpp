@@ -11,25 +11,6 @@
 namespace modeltest {
 namespace {
 
-class StampScope {
- public:
-  StampScope() {
-    CreateMessageWindow();
-    MessageWindow()->SetSink(&sink);
-  }
-  ~StampScope() { MessageWindow()->SetSink(nullptr); }
-  YieldStampSink sink;
-};
-
-// The yields from `call` up to its first trace row; -1 when it writes none.
-template <class Call>
-long YieldsBeforeFirstRow(Call&& call) {
-  StampScope s;
-  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
-  call();
-  return s.sink.stamps.empty() ? -1 : static_cast<long>(s.sink.stamps.front() - before);
-}
-
 // Hooks that open their scope without a yield of their own, by class name.
 bool HookOpensItsScopeAtOnce(const std::string& className) {
   static const std::set<std::string> atOnce = {

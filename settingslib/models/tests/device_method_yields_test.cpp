@@ -12,20 +12,6 @@
 namespace modeltest {
 namespace {
 
-// The yields from `call` up to its first trace row and that row's text; -1 when it writes none.
-template <class Call>
-long YieldsBeforeFirstRow(Call&& call, std::string* first) {
-  CreateMessageWindow();
-  YieldStampSink sink;
-  MessageWindow()->SetSink(&sink);
-  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
-  call();
-  MessageWindow()->SetSink(nullptr);
-  if (sink.stamps.empty()) return -1;
-  *first = sink.Texts().front();
-  return static_cast<long>(sink.stamps.front() - before);
-}
-
 // The methods, by class, whose scope opens at once.
 const std::set<std::string>& AtOnce(const std::string& className) {
   static const std::set<std::string> all = {"SetForm", "SetForm_HJVer6", "GetStatus", "GetDeviceInfo",

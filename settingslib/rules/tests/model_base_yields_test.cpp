@@ -19,19 +19,6 @@ class TracedBase : public CQvDdmBase {
   using CQvDdmBase::CheckDriverVersion;
 };
 
-// The yields from `call` up to its first trace row, and that row's text; -1 when it writes none.
-long YieldsBeforeFirstRow(const std::function<void()>& call, std::string* first) {
-  CreateMessageWindow();
-  YieldStampSink sink;
-  MessageWindow()->SetSink(&sink);
-  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
-  call();
-  MessageWindow()->SetSink(nullptr);
-  if (sink.stamps.empty()) return -1;
-  *first = sink.Texts().front();
-  return static_cast<long>(sink.stamps.front() - before);
-}
-
 TEST(ModelBaseYields, TracedMethodsYieldBeforeTheirScope) {
   plat::testing::ScopedSimulatedSleep simulated;
   std::string text;
