@@ -166,17 +166,18 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-// The tray options look their targets up first, then test the option; each step writes on its own.
+// The tray options ask their option first and look their targets up only without the tray; each step writes
+// on its own.
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 794, 0); });
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets, [set] { return Is(set, 794, 0); });
   if (t && GetAttrInt(set, 4097) != 0) t.Write({23, kAny, 0, 0});
   return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets, [set] { return Is(set, 793, 0); });
   if (!t) return 1;
   if (value_tests::IsAny(set, 4097, {2, 3})) t.Write({23, 0, kAny});
   t.Write({kAny, kAny, 0});

@@ -181,14 +181,14 @@ TEST_F(Sorquin4Device, UserPaperLimits) {
   });
 }
 
-// The tray and punch-hole device options look their targets up before they test an option or a value: the reads
-// each call starts with.
+// The punch-hole and other device options look their targets up before they test a value; the tray options
+// ask their option first: the reads each call starts with.
 TEST_F(Sorquin4Device, OptionConvertersLookTheirTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
-      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {266, 326, 4112, 4097, 794, 4097}},
-      {"DEVAC_FoldedPaperTray", {{793, 0}, {4097, 2}, {266, 12}, {497, 1}}, {266, 4097, 497, 793, 4097}},
+      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {4097, 2}, {266, 12}, {497, 1}}, {793, 266, 4097, 497, 4097}},
       {"DEVAC_HddToOffset", {{331, 1}, {770, 0}, {807, 0}}, {331, 770, 807}},
       {"DEVAC_PaperSizeGroup", {{8, 9}, {262, 267}, {327, 8}, {804, 1}}, {8, 262, 327, 804}},
       {"DEVAC_OptionHCFSelect",
@@ -199,26 +199,30 @@ TEST_F(Sorquin4Device, OptionConvertersLookTheirTargetsUpFirst) {
 }
 
 // Without the booklet tray the folding goes, without the folded-paper tray the tri-fold and then the Z-fold: the
-// targets looked up first, then the option; the folded-paper tray's two writes come in turn. A missing target
-// leaves the option unasked.
-TEST_F(Sorquin4Device, OptionTraysLookTheirTargetsUpFirst) {
+// option asked first, the targets looked up only when the tray is not fitted; the folded-paper tray's two writes
+// come in turn. A fitted tray, or a missing option or target, writes nothing.
+TEST_F(Sorquin4Device, OptionTraysAskTheOptionFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> booklet = {266, 326, 4112, 4097}, folded = {266, 4097, 497};
   RunDeviceConverterReads(*h->object, {
-      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 1}}, Then(booklet, {794}),
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 1}}, {794},
        {{266, 12}, {4112, 1}, {4097, 5}}},
       {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 0}},
-       Written(Then(booklet, {794, 4097}), booklet), {{266, 23}, {326, 5}, {4112, 0}, {4097, 0}}},
-      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {266, 326},
+       Written(Then({794}, Then(booklet, {4097})), booklet), {{266, 23}, {326, 5}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {794, 266, 326},
        {{266, 12}, {4097, 5}}},
-      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 1}}, Then(folded, {793}),
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, kAbsent}}, {},
+       {{266, 12}, {4112, 1}, {4097, 5}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 1}}, {793},
        {{266, 21}, {4097, 2}, {497, 1}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}},
-       Written(Written(Then(folded, {793, 4097}), folded), folded), {{266, 23}, {4097, 0}, {497, 0}}},
+       Written(Written(Then({793}, Then(folded, {4097})), folded), folded), {{266, 23}, {4097, 0}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 5}, {497, 1}, {793, 0}},
-       Written(Then(folded, {793, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
-      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}}, {266, 4097},
+       Written(Then({793}, Then(folded, {4097})), folded), {{266, 21}, {4097, 5}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}}, {793, 266, 4097},
        {{266, 21}, {4097, 2}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, kAbsent}}, {},
+       {{266, 21}, {4097, 2}, {497, 1}}},
   });
   Close();
 }
