@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -245,7 +246,6 @@ TEST_F(OemRZConverters, FormsPanelAndPrintPosition) {
              kWorkingOnly);
 }
 
-// Texts are counted in bytes; the panel text refuses double-byte characters and a number for a text item.
 // An object of the class with the given OS flags word.
 template <class C>
 class WithOsCode : public C {
@@ -254,6 +254,20 @@ class WithOsCode : public C {
     this->osCode_ = os;
   }
 };
+
+// `run` on a bare object of each of the brand's first five classes with the OS flags word.
+void ForEachFirstClass(DWORD os, const std::function<void(CDrvQvBase&, const char*)>& run) {
+  WithOsCode<CQvDvmdRZ1630N> rz1630(4053, os);
+  run(rz1630, "RZ1630N");
+  WithOsCode<CQvDvmdRZ1640N> rz1640(4058, os);
+  run(rz1640, "RZ1640N");
+  WithOsCode<CQvDvmdRZ1170N> rz1170(4061, os);
+  run(rz1170, "RZ1170N");
+  WithOsCode<CQvDvmdRZ1170NTMB> rz1170tmb(4069, os);
+  run(rz1170tmb, "RZ1170NTMB");
+  WithOsCode<CQvDvmdRZ1340N> rz1340(4055, os);
+  run(rz1340, "RZ1340N");
+}
 
 // Only bit 0x100 makes the 9x family: with neither bit the pairs take their second item too; with both bits they
 // write the first item alone, as on the 9x family.
@@ -300,18 +314,7 @@ TEST_F(OemRZConverters, PairsFollowThe9xBitAlone) {
     EXPECT_EQ(GetAttrInt(&set, 1026), nine ? 2 : -1) << model;
     EXPECT_EQ(GetAttrInt(&set, 1027), -1) << model;
   };
-  for (DWORD os : {0u, 0x300u}) {
-    WithOsCode<CQvDvmdRZ1630N> rz1630(4053, os);
-    run(rz1630, "RZ1630N");
-    WithOsCode<CQvDvmdRZ1640N> rz1640(4058, os);
-    run(rz1640, "RZ1640N");
-    WithOsCode<CQvDvmdRZ1170N> rz1170(4061, os);
-    run(rz1170, "RZ1170N");
-    WithOsCode<CQvDvmdRZ1170NTMB> rz1170tmb(4069, os);
-    run(rz1170tmb, "RZ1170NTMB");
-    WithOsCode<CQvDvmdRZ1340N> rz1340(4055, os);
-    run(rz1340, "RZ1340N");
-  }
+  for (DWORD os : {0u, 0x300u}) ForEachFirstClass(os, run);
 }
 
 // "SetDefault" takes the NT family's items whenever bit 0x100 is clear (also with neither bit), the 9x family's
@@ -329,20 +332,10 @@ TEST_F(OemRZConverters, SetDefaultItemsFollowThe9xBit) {
     for (DWORD id : {183u, 336u, 350u}) EXPECT_EQ(GetAttrInt(&set, id), nine ? 5 : 0) << id;
     EXPECT_EQ(GetAttrInt(&set, 262), nine ? 0 : 5);
   };
-  for (DWORD os : {0u, 0x300u, 0x202u, 0x101u}) {
-    WithOsCode<CQvDvmdRZ1630N> rz1630(4053, os);
-    run(rz1630, "RZ1630N");
-    WithOsCode<CQvDvmdRZ1640N> rz1640(4058, os);
-    run(rz1640, "RZ1640N");
-    WithOsCode<CQvDvmdRZ1170N> rz1170(4061, os);
-    run(rz1170, "RZ1170N");
-    WithOsCode<CQvDvmdRZ1170NTMB> rz1170tmb(4069, os);
-    run(rz1170tmb, "RZ1170NTMB");
-    WithOsCode<CQvDvmdRZ1340N> rz1340(4055, os);
-    run(rz1340, "RZ1340N");
-  }
+  for (DWORD os : {0u, 0x300u, 0x202u, 0x101u}) ForEachFirstClass(os, run);
 }
 
+// Texts are counted in bytes; the panel text refuses double-byte characters and a number for a text item.
 TEST_F(OemRZConverters, TextsWithinTheirLimits) {
   ASSERT_TRUE(IsDBCSLeadByte(0x82));
   const std::string kana = "\x82\xa0";  // one double-byte character
