@@ -87,57 +87,57 @@ namespace {
 using value_tests::Is;
 bool In(LONG v, std::initializer_list<LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
 
-// Writes one value per target when every target is present (kAnyValue keeps one); a device option answers 1.
-template <size_t N>
-int Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& values) {
-  CAttrSet local(false);
-  if (set && GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
-template <size_t N>
-bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
-  if (!set) return false;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
+using value_tests::Targets;
 
 // "Tray4" or "Tray6" without its option: the paper source and the interleaf tray to "Auto", the cover and
 // insert-sheet trays to "Tray1".
 int ReplaceTray(CAttrSet* set, DWORD option, LONG tray) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
-  if (!Present(set, kTargets) || !Is(set, option, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t || !Is(set, option, 0)) return 1;
   std::array<Arg, 5> values;
-  for (size_t i = 0; i < 5; ++i)
-    values[i] = GetAttrInt(set, kTargets[i]) == tray ? Arg(kTargets[i] == 265 || kTargets[i] == 389 ? 7 : 1) : Arg(X);
-  return Apply(set, kTargets, values);
+  bool changes = false;
+  for (size_t i = 0; i < 5; ++i) {
+    const bool held = GetAttrInt(set, kTargets[i]) == tray;
+    values[i] = held ? Arg(kTargets[i] == 265 || kTargets[i] == 389 ? 7 : 1) : Arg(X);
+    changes = changes || held;
+  }
+  // Nothing held: nothing written.
+  if (changes) t.Write(values);
+  return 1;
 }
 
 }  // namespace
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
-  if (!Present(set, kTargets) || !Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
-  return Apply(set, kTargets, {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
+  t.Write({1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+  return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
-  if (!Present(set, kTargets) || !Is(set, 771, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 771, 0)) return 1;
   const bool setOffset = GetAttrInt(set, 331) == 2 && Is(set, 18, 1);
-  return Apply(set, kTargets, {0, setOffset ? Arg(0) : Arg(X)});
+  t.Write({0, setOffset ? Arg(0) : Arg(X)});
+  return 1;
 }
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!Present(set, kTargets) || !Is(set, 780, 0) || GetAttrInt(set, 266) != 15) return 1;
-  return Apply(set, kTargets, {0, 1});
+  Targets t(set, kTargets);
+  if (t && Is(set, 780, 0) && GetAttrInt(set, 266) == 15) t.Write({0, 1});
+  return 1;
 }
 
 int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!Present(set, kTargets) || !Is(set, 798, 0) || !In(GetAttrInt(set, 266), {26, 25})) return 1;
-  return Apply(set, kTargets, {0, 1});
+  Targets t(set, kTargets);
+  if (t && Is(set, 798, 0) && In(GetAttrInt(set, 266), {26, 25})) t.Write({0, 1});
+  return 1;
 }
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) { return ReplaceTray(set, 805, 257); }
@@ -146,14 +146,19 @@ int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) { return ReplaceT
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
-  if (!Present(set, kTargets) || !Is(set, 807, 0)) return 1;
-  return Apply(set, kTargets, {GetAttrInt(set, 266) == 12 ? Arg(1) : Arg(X),
-                               In(GetAttrInt(set, 444), {1, 14}) ? Arg(0) : Arg(X), 0, 0, 0, 0});
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 807, 0)) return 1;
+  // The output bin, then the output selection, then the finishing items, each written on its own.
+  if (GetAttrInt(set, 266) == 12) t.Write({1, X, X, X, X, X});
+  if (In(GetAttrInt(set, 444), {1, 14})) t.Write({X, 0, X, X, X, X});
+  t.Write({X, X, 0, 0, 0, 0});
+  return 1;
 }
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};
-  if (!Present(set, kTargets)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
   // The pair not taken by the kind, read once.
   const std::optional<LONG> kind = value_tests::IntIn(set, 806);
   std::array<LONG, 2> pair;
@@ -164,23 +169,20 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   else
     return 1;
   auto inPair = [&](LONG v) { return v == pair[0] || v == pair[1]; };
-  std::array<Arg, 4> values = {X, X, X, X};
-  const LONG output = GetAttrInt(set, 262);
+  // The paper size first (with the staples of a same-size output), then the output size.
   if (inPair(GetAttrInt(set, 8))) {
-    values[0] = 9;
-    if (output == 267 && In(GetAttrInt(set, 320), {10, 9})) values[2] = values[3] = 0;
+    const bool staples = GetAttrInt(set, 262) == 267 && In(GetAttrInt(set, 320), {10, 9});
+    t.Write({9, X, staples ? Arg(0) : Arg(X), staples ? Arg(0) : Arg(X)});
   }
-  if (inPair(output)) {
-    values[1] = 267;
-    values[3] = 0;
-  }
-  return Apply(set, kTargets, values);
+  if (inPair(GetAttrInt(set, 262))) t.Write({X, 267, X, 0});
+  return 1;
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!Present(set, kTargets) || GetAttrTextLength(set, 1033) != 0 || !In(GetAttrInt(set, 334), {1, 2})) return 1;
-  return Apply(set, kTargets, {0});
+  Targets t(set, kTargets);
+  if (t && GetAttrTextLength(set, 1033) == 0 && In(GetAttrInt(set, 334), {1, 2})) t.Write({0});
+  return 1;
 }
 
 }  // namespace dumarel

@@ -124,4 +124,39 @@ TEST_F(DumarelDevice, EightKSixteenKReadsTheKindOnce) {
   Close();
 }
 
+// The device corrections look their targets up once, then test; the finisher correction writes the output bin,
+// the output selection and the finishing items each on its own, the 8K/16K one the paper size, then the output
+// size; the tray fallback writes nothing when no tray needs it.
+TEST_F(DumarelDevice, CorrectionsLookTheirTargetsUpOnceAndWriteEachStep) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344}, trays = {265, 407, 408, 409, 389},
+                           sizes = {8, 262, 437, 320}, duplex = {16, 321};
+  RunDeviceConverterReads(
+      *h->object,
+      {
+          {"DEVAC_Finisher", {{807, 0}, {266, 12}, {444, 14}, {320, 1}, {326, 1}, {341, 1}, {344, 1}},
+           Joined({finisher, {807, 266}, WriteReads(finisher), {444}, WriteReads(finisher), WriteReads(finisher)}),
+           {{266, 1}, {444, 0}, {320, 0}, {344, 0}}},
+          {"DEVAC_Finisher", {{807, 0}, {266, 1}, {444, 2}, {320, 1}, {326, 1}, {341, 1}, {344, 1}},
+           Joined({finisher, {807, 266, 444}, WriteReads(finisher)}), {{266, 1}, {444, 2}, {320, 0}, {344, 0}}},
+          {"DEVAC_TRAYMODULESELECT", {{805, 0}, {265, 257}, {407, 1}, {408, 257}, {409, 1}, {389, 1}},
+           Joined({trays, {805}, trays, WriteReads(trays)}), {{265, 7}, {408, 1}, {389, 1}}},
+          {"DEVAC_TRAYMODULESELECT", {{805, 0}, {265, 1}, {407, 1}, {408, 2}, {409, 1}, {389, 4}},
+           Joined({trays, {805}, trays}), {{265, 1}, {408, 2}, {389, 4}}},
+          {"DEVAC_LargeTray", {{769, 0}, {265, 1}, {407, 1}, {408, 2}, {409, 1}, {389, 11}},
+           Joined({trays, {769}, trays, WriteReads(trays)}), {{265, 1}, {389, 7}}},
+          {"DEVAC_8K16K", {{806, 0}, {8, 282}, {262, 283}, {437, 1}, {320, 9}},
+           Joined({sizes, {806, 8, 262}, WriteReads(sizes), {262}, WriteReads(sizes)}),
+           {{8, 9}, {262, 267}, {437, 1}, {320, 0}}},
+          {"DEVAC_8K16K", {{806, 0}, {8, 282}, {262, 267}, {437, 1}, {320, 9}},
+           Joined({sizes, {806, 8, 262, 320}, WriteReads(sizes), {262}}), {{8, 9}, {262, 267}, {437, 0}, {320, 0}}},
+          {"DEVAC_8K16K", {{806, 1}, {8, 9}, {262, 9}, {437, 1}, {320, 9}}, Joined({sizes, {806, 8, 262}}),
+           {{8, 9}, {262, 9}, {437, 1}, {320, 9}}},
+          {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({duplex, {775, 16, 321}, WriteReads(duplex)}),
+           {{16, 1}, {321, 0}}},
+      });
+  Close();
+}
+
 }  // namespace
