@@ -85,9 +85,14 @@ int CDeviceFixConverter::Convert(LONG, const char*, CAttrSet* set) {
       break;
   }
   std::vector<Arg> values;
-  for (DWORD id : targets)
-    values.push_back(spec_.from == kAnyValue || GetAttrInt(set, id) == spec_.from ? Arg(spec_.to) : Arg(kAnyValue));
-  AssignAttributeValues(&local, values);
+  bool changes = false;
+  for (DWORD id : targets) {
+    const bool takes = spec_.from == kAnyValue || GetAttrInt(set, id) == spec_.from;
+    values.push_back(takes ? Arg(spec_.to) : Arg(kAnyValue));
+    changes = changes || takes;
+  }
+  // Nothing to change writes nothing.
+  if (changes) AssignAttributeValues(&local, values);
   return 1;
 }
 

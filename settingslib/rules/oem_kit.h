@@ -102,7 +102,8 @@ CAttrConverter& MakeResetList(CMemberLists& owner) {
 // (TargetsFirst).
 enum class DeviceFixOrder : unsigned char { GatesFirst, TextFirst, TargetsFirst };
 // When both gates hold on the working set (an installed-option item and a setting; a setting gate of id 0 is
-// none), the targets take `to`: all of them, or with `from` set only those holding `from` (the others stay).
+// none), the targets take `to`: all of them, or with `from` set only those holding `from` (the others stay;
+// none holding it, nothing is written).
 // An owner not of the Windows 9x family writes the second items as well. Nothing is written unless every
 // target is there.
 struct DeviceFixSpec {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -234,6 +235,17 @@ TEST(OemKitTest, DeviceFixFromATable) {
     for (auto [id, v] : c.expected) EXPECT_EQ(GetAttrInt(set.get(), id), v) << c.what << " item " << id;
   }
   EXPECT_EQ(bin.Convert(0, nullptr, nullptr), 1);
+  // With no target holding the value there is nothing to change and nothing is written: the gates, the targets'
+  // look-ups and their values are read, no write follows.
+  for (auto [first, second, reads] : std::initializer_list<std::tuple<LONG, LONG, std::vector<DWORD>>>{
+           {3, 3, {552, 221, 222, 223, 222, 223}}, {4, 3, {552, 221, 222, 223, 222, 223, 222, 223, 222, 223}}}) {
+    std::vector<DWORD> got;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{552, 0}, {221, 0}, {222, first}, {223, second}}, got);
+    EXPECT_EQ(trays.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(got, reads) << first;
+    EXPECT_EQ(GetAttrInt(&set, 222), first == 4 ? 1 : first);
+  }
 }
 
 // What a device converter reads first: the gates (by default), the empty text, or the targets; a setting gate
