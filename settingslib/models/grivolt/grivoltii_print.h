@@ -136,7 +136,8 @@ inline constexpr auto kOutBin3Rows = words::Rows(pl2::kOutBin3Rows, kMailBoxBinR
 inline constexpr auto kOutBin3Gates = WithMailBoxGates({"BookletTray", "BookletTray", kBookletTray});
 inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, pl2::kOutBinT, kOutBin3Rows, pl2::kWithFinisher3, kOutBin3Gates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&pl2::kOutBin4}, {&pl2::kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
+// Each test once: the finisher for 3 and again for 4.
+inline constexpr ChoiceSpec AC_OutBin = EachTestOnceBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // Output selection as the third class's, with the mail-box bins with finisher 3; with finisher 4 the main tray
 // only without a staple and without offset catch.

@@ -105,7 +105,8 @@ TEST_F(GrivoltIIConverters, PrintModeResolutionAndNewSettings) {
 // The choices look their targets up, then read each of their conditions once.
 // Every condition, those of single words too, once before any word; folding in the order booklet tray,
 // folded-paper tray, staple, folding; the output selection each of its tests once (the finisher for 3 and 4,
-// the staple for saddle stitching and none, the folding for folio and tri-folding).
+// the staple for saddle stitching and none, the folding for folio and tri-folding), the output bin the finisher
+// for 3 and 4.
 TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -118,7 +119,7 @@ TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794, 793, 320, 4097}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
-      {"AC_OutBin", 1001, Then({266, 807, 794, 772}, Then(mailBins, {793}))},
+      {"AC_OutBin", 1001, Then({266, 807, 807, 794, 772}, Then(mailBins, {793}))},
       {"AC_OutputSelection", 1168, Then({444, 266, 807, 794, 4097, 320, 320, 807, 793, 4097, 331, 772}, mailBins)},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440, 799, 803}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
