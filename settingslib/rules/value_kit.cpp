@@ -1,6 +1,8 @@
 // The shared value tests and target writes.
 #include "settingslib/rules/value_kit.h"
 
+#include <vector>
+
 namespace value_tests {
 
 namespace {
@@ -42,6 +44,13 @@ int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
   CAttrSet local(false);
   if (Gather(set, targets, local)) AssignAttributeValues(&local, values);
   return 1;
+}
+
+int Targets::WriteAt(std::initializer_list<std::pair<size_t, LONG>> writes) {
+  std::vector<Arg> values(local_.size(), Arg(kAnyValue));
+  for (auto [at, value] : writes)
+    if (at < values.size()) values[at] = value;
+  return Write(values);
 }
 
 }  // namespace value_tests

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "settingslib/rules/framework.h"
 
@@ -66,6 +67,8 @@ class Targets {
   explicit operator bool() const { return complete_; }
   int Write(std::span<const Arg> values) { return AssignAttributeValues(&local_, values); }
   int Write(std::initializer_list<Arg> values) { return Write(std::span<const Arg>(values.begin(), values.size())); }
+  // Writes only the targets named by their place in the list, the others left; AssignAttributeValues' answer.
+  int WriteAt(std::initializer_list<std::pair<size_t, LONG>> writes);
 
  private:
   CAttrSet local_{false};

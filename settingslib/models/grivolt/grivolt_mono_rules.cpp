@@ -39,21 +39,6 @@ namespace {
 
 using value_tests::Is;
 
-// Collects `targets` (nothing changes when one is missing), then runs `correct`, whose actions each write their
-// own values (the others unchanged) one after the other.
-template <size_t N, class Correct>
-void CollectThenCorrect(CAttrSet* set, const DWORD (&targets)[N], Correct correct) {
-  CAttrSet local(false);
-  if (!GatherTargets(set, targets, local)) return;
-  const auto apply = [&](std::initializer_list<std::pair<size_t, LONG>> writes) {
-    Arg values[N];
-    for (Arg& v : values) v = X;
-    for (auto [at, value] : writes) values[at] = value;
-    AssignAttributeValues(&local, values);
-  };
-  correct(apply);
-}
-
 // What the large-tray option writes in place of "Tray6": the paper source, the three cover trays, the OHP tray.
 constexpr LONG kLargeTrayInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
 
@@ -62,44 +47,48 @@ constexpr LONG kLargeTrayInstead[] = {words::kAutoTray, words::kTray1, words::kT
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 807, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 496, 4097};
-  CollectThenCorrect(set, kTargets, [&](auto apply) {
-    if (Is(set, 266, 12)) apply({{0, 1}});
-    if (Is(set, 444, 1)) apply({{1, 0}});
-    apply({{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}});
-  });
+  value_tests::Targets targets(set, kTargets);
+  if (targets) {
+    if (Is(set, 266, 12)) targets.WriteAt({{0, 1}});
+    if (Is(set, 444, 1)) targets.WriteAt({{1, 0}});
+    targets.WriteAt({{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}});
+  }
   return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 794, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097};
-  CollectThenCorrect(set, kTargets, [&](auto apply) {
-    if (Is(set, 320, 11)) apply({{0, 23}, {1, 0}, {2, 0}});
-    if (Is(set, 496, 1)) apply({{0, 23}, {3, 0}});
-    if (Is(set, 4097, 4)) apply({{0, 23}, {4, 0}});
-  });
+  value_tests::Targets targets(set, kTargets);
+  if (targets) {
+    if (Is(set, 320, 11)) targets.WriteAt({{0, 23}, {1, 0}, {2, 0}});
+    if (Is(set, 496, 1)) targets.WriteAt({{0, 23}, {3, 0}});
+    if (Is(set, 4097, 4)) targets.WriteAt({{0, 23}, {4, 0}});
+  }
   return 1;
 }
 
 int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 769, 0)) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
-  CollectThenCorrect(set, kTargets, [&](auto apply) {
+  value_tests::Targets targets(set, kTargets);
+  if (targets) {
     for (size_t i = 0; i < std::size(kTargets); ++i)
-      if (Is(set, kTargets[i], words::kTray6)) apply({{i, kLargeTrayInstead[i]}});
-  });
+      if (Is(set, kTargets[i], words::kTray6)) targets.WriteAt({{i, kLargeTrayInstead[i]}});
+  }
   return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {445};
-  CollectThenCorrect(set, kTargets, [&](auto apply) {
+  value_tests::Targets targets(set, kTargets);
+  if (targets) {
     if (!Is(set, 1058, 0))
-      apply({{0, 2}});
+      targets.WriteAt({{0, 2}});
     else if (Is(set, 445, 2))
-      apply({{0, 0}});
-  });
+      targets.WriteAt({{0, 0}});
+  }
   return 1;
 }
 
@@ -129,9 +118,10 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {334};
-  CollectThenCorrect(set, kTargets, [&](auto apply) {
-    if (GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) apply({{0, 0}});
-  });
+  value_tests::Targets targets(set, kTargets);
+  if (targets) {
+    if (GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) targets.WriteAt({{0, 0}});
+  }
   return 1;
 }
 

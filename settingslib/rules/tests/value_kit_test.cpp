@@ -78,6 +78,13 @@ TEST(ValueKit, CorrectWritesEveryTargetOrNone) {
   EXPECT_EQ(t.Write(std::array<Arg, 2>{13, kAnyValue}), 1);
   EXPECT_EQ(GetAttrInt(&lacking, 8), 13);
   EXPECT_EQ(GetAttrInt(&lacking, 262), 267);
+  // A step naming its targets by place leaves the others.
+  EXPECT_EQ(t.WriteAt({{1, 43}}), 1);
+  EXPECT_EQ(GetAttrInt(&lacking, 8), 13);
+  EXPECT_EQ(GetAttrInt(&lacking, 262), 43);
+  EXPECT_EQ(t.WriteAt({{0, 9}, {1, 267}}), 1);
+  EXPECT_EQ(GetAttrInt(&lacking, 8), 9);
+  EXPECT_EQ(GetAttrInt(&lacking, 262), 267);
   // Values as a list in place.
   EXPECT_EQ(t.Write({14, 268}), 1);
   EXPECT_EQ(GetAttrInt(&lacking, 8), 14);
