@@ -272,40 +272,28 @@ void ForEachFirstClass(DWORD os, const std::function<void(CDrvQvBase&, const cha
 // Only bit 0x100 makes the 9x family: with neither bit the pairs take their second item too; with both bits they
 // write the first item alone, as on the 9x family.
 TEST_F(OemRZConverters, PairsFollowThe9xBitAlone) {
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    DWORD first, second;
-    LONG value;
-  };
-  const Case kCases[] = {
-      {"AC_PrintMode", 1078, "Bitmap", 1026, 1027, 4},    {"AC_TextSmoothing", 1095, "No", 106, 362, 1},
-      {"AC_PageSave", 1057, "Yes", 120, 376, 0},          {"AC_TonerSave", 1058, "Yes", 109, 365, 1},
-      {"AC_RZLowResPrint", 1264, "Yes", 119, 375, 1},     {"AC_RZOCRPitch", 1235, "No", 107, 363, 0},
-  };
   auto run = [&](CDrvQvBase& object, const char* model) {
     const bool nine = object.osCode() & 0x100;
-    for (const Case& c : kCases) {
-      SCOPED_TRACE(std::string(model) + " " + c.converter + (nine ? " both bits" : " neither bit"));
-      CAttrConverter* conv = ConverterNamed(object, c.converter);
-      if (std::string(model) == "RZ1340N" && std::string(c.converter) == "AC_TonerSave") {
-        EXPECT_EQ(conv, nullptr);
-        continue;
-      }
-      ASSERT_NE(conv, nullptr);
-      for (bool withSecond : {true, false}) {
-        CAttrSet set(true);
-        set.Add(c.first, std::make_unique<CAttrIntValue>(-1));
-        if (withSecond) set.Add(c.second, std::make_unique<CAttrIntValue>(-1));
-        const bool takes = nine || withSecond;
-        EXPECT_EQ(conv->Convert(c.keyword, c.word, &set), takes ? 1 : 0) << withSecond;
-        EXPECT_EQ(GetAttrInt(&set, c.first), takes ? c.value : -1) << withSecond;
-        if (withSecond) {
-          EXPECT_EQ(GetAttrInt(&set, c.second), nine ? -1 : c.value);
-        }
-      }
-    }
+    SCOPED_TRACE(std::string(model) + (nine ? " both bits" : " neither bit"));
+    // A pair's word over a set with both items (the second written unless the 9x bit is set) and over one
+    // without the second (refused unless the 9x bit is set).
+    std::vector<ConverterCallCase> cases;
+    const auto pair = [&](const char* converter, LONG keyword, const char* word, DWORD first, DWORD second,
+                          LONG value) {
+      cases.push_back({converter, keyword, word, {{{first, -1}, {second, -1}}, 1, {}, {}, {}, 0,
+                                                  {{first, value}, {second, nine ? -1 : value}}}});
+      cases.push_back({converter, keyword, word, {{{first, -1}}, nine ? 1 : 0, {}, {}, {}, 0, {{first, nine ? value : -1}}}});
+    };
+    pair("AC_PrintMode", 1078, "Bitmap", 1026, 1027, 4);
+    pair("AC_TextSmoothing", 1095, "No", 106, 362, 1);
+    pair("AC_PageSave", 1057, "Yes", 120, 376, 0);
+    if (std::string(model) == "RZ1340N")
+      EXPECT_EQ(ConverterNamed(object, "AC_TonerSave"), nullptr);
+    else
+      pair("AC_TonerSave", 1058, "Yes", 109, 365, 1);
+    pair("AC_RZLowResPrint", 1264, "Yes", 119, 375, 1);
+    pair("AC_RZOCRPitch", 1235, "No", 107, 363, 0);
+    RunConverterCallReads(object, {}, cases);
     // The 9x words go with the 9x items.
     CAttrSet set(true);
     set.Add(1026, std::make_unique<CAttrIntValue>(-1));
