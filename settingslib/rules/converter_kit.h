@@ -105,6 +105,9 @@ struct ChoiceSpec {
   bool ownerTestsAfterTheTargets = false;
   // A missing value text compares as the empty text (by default it is no value and refuses).
   bool missingValueAsEmpty = false;
+  // Conditions before the words: the step of each choice, in order; a gate item is read once per step, the
+  // choices of one step sharing the read (by default once in the call).
+  std::span<const unsigned char> steps = {};
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -59,17 +60,22 @@ int CConditionFirstChoiceConverter::Convert(LONG keywordId, const char* value, C
   if (!value && spec_.missingValueAsEmpty) value = "";
   if (!value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
-  CAskedItems asked(set);
-  // A gate is judged from the item as first read in this call.
+  std::optional<CAskedItems> asked(std::in_place, set);
+  // A gate is judged from the item as first read in this call (or in this step).
   auto holds = [&](const ConvGate& g) {
     if (!set) return GateHolds(set, g);
-    asked.Ask(g.id);
-    return GateHolds(asked.asked(), g);
+    asked->Ask(g.id);
+    return GateHolds(asked->asked(), g);
   };
   bool gathered = false;
+  int step = -1;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
     if (keywordId != c.table->keywordId || (c.test && !c.test(owner_))) continue;
+    if (!spec_.steps.empty()) {
+      if (step >= 0 && spec_.steps[i] != step) asked.emplace(set);
+      step = spec_.steps[i];
+    }
     if (set && !gathered) {
       if (!tables_[i]->GatherInto(set, local)) return 0;
       gathered = true;

@@ -60,6 +60,17 @@ constexpr ChoiceSpec ConditionsBeforeTheirWordsPassingOn(ChoiceSpec spec) {
   return spec;
 }
 
+// The same passing on, with numbered checks: `steps` gives each choice's step (non-decreasing, one per choice);
+// each step reads its gate items anew, the choices of one step sharing their reads.
+constexpr ChoiceSpec ConditionsBeforeTheirWordsPassingOnByStep(ChoiceSpec spec, std::span<const unsigned char> steps) {
+  spec = ConditionsBeforeTheirWordsPassingOn(spec);
+  if (steps.size() != spec.choices.size()) throw "one step per choice";
+  for (size_t k = 1; k < steps.size(); ++k)
+    if (steps[k] < steps[k - 1]) throw "the steps run in order";
+  spec.steps = steps;
+  return spec;
+}
+
 class CConditionFirstChoiceConverter : public CAttrConverter {
  public:
   CConditionFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);

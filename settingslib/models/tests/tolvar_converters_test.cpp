@@ -303,8 +303,8 @@ TEST_F(TolvarConverters, OutputSelectionWordsAskEachCheckInTurn) {
 }
 
 // The output paper sizes look their target up, then read each of their options once, before any word is
-// compared; the bins look theirs up, then try their checks in turn, each option before its words and read once,
-// a word's own option only at that word; the defaults ask the finisher, and without one the inner tray, only
+// compared; the bins look theirs up, then try their checks in turn, each check reading its option anew before
+// its words (the two finisher choices of one check share the read), a word's own option only at that word; the defaults ask the finisher, and without one the inner tray, only
 // once the empty value matched.
 TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
@@ -314,7 +314,7 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_OutPaperSize", 1002, {262, 807, 780, 804, 806, 9502}},
-      {"AC_OutBin", 1001, {266, 444, 780, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 780, 807, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},
   });
@@ -323,7 +323,7 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 11}, {798, 1}}), 1, Written(Then(defaults, {807}), defaults)},
       {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 16}, {798, 1}}), 1, Written(Then(defaults, {807}), defaults)},
       {"AC_OutPaperSize", 1002, "SRA3", {{262, 0}, {807, 11}, {780, 1}}, 1, {262, 807, 780, 262, 262}},
-      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1, {266, 444, 807, 798, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1, {266, 444, 807, 807, 798, 266, 444, 266, 444}},
   });
   // The bins over the side tray, the finisher, the inner tray and the booklet and folded trays; a refused word
   // leaves the bins as they were.
@@ -335,19 +335,19 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   };
   const std::vector<DWORD> written = {266, 444, 266, 444};
   RunConverterCallReads(*h->object, {}, {
-      {"AC_OutBin", 1001, "Other", bin(bins(0, 0, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
-      {"AC_OutBin", 1001, "Other", bin(bins(1, 11, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
-      {"AC_OutBin", 1001, "Other", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "Other", bin(bins(0, 0, 1), 0, {266, 444, 780, 807, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "Other", bin(bins(1, 11, 1), 0, {266, 444, 780, 807, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "Other", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 807, 798}, {{266, 3}, {444, 5}})},
       {"AC_OutBin", 1001, "SideJun", bin(bins(1, 16, 1), 1, Then({266, 444, 780}, written), {{266, 15}, {444, 2}})},
-      {"AC_OutBin", 1001, "SideJun", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "SideJun", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 807, 798}, {{266, 3}, {444, 5}})},
       {"AC_OutBin", 1001, "MainTray", bin(bins(0, 11, 1), 1, Then({266, 444, 780, 807}, written), {{266, 12}, {444, 5}})},
-      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 7, 1), 1, Then({266, 444, 780, 807}, written), {{266, 24}, {444, 5}})},
-      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 0, 1), 1, Then({266, 444, 780, 807, 798}, written), {{266, 26}, {444, 5}})},
-      {"AC_OutBin", 1001, "BookletTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 794}, written), {{266, 21}, {444, 5}})},
-      {"AC_OutBin", 1001, "FoldedPaperTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 793}, written), {{266, 20}, {444, 5}})},
+      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 7, 1), 1, Then({266, 444, 780, 807, 807}, written), {{266, 24}, {444, 5}})},
+      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 0, 1), 1, Then({266, 444, 780, 807, 807, 798}, written), {{266, 26}, {444, 5}})},
+      {"AC_OutBin", 1001, "BookletTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 807, 794}, written), {{266, 21}, {444, 5}})},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 807, 793}, written), {{266, 20}, {444, 5}})},
       // A tray word without its tray goes on to the inner-tray check before it is refused.
-      {"AC_OutBin", 1001, "BookletTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 1}, {794, 0}, {793, 1}}, 0, {266, 444, 780, 807, 794, 798}, {{266, 3}, {444, 5}})},
-      {"AC_OutBin", 1001, "FoldedPaperTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 0}, {794, 1}, {793, 0}}, 0, {266, 444, 780, 807, 793, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "BookletTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 1}, {794, 0}, {793, 1}}, 0, {266, 444, 780, 807, 807, 794, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 0}, {794, 1}, {793, 0}}, 0, {266, 444, 780, 807, 807, 793, 798}, {{266, 3}, {444, 5}})},
   });
   // Without a set only the last check, the main tray, holds.
   RunConverterChecks(*h->object, {

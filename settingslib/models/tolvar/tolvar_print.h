@@ -109,8 +109,8 @@ inline constexpr ConverterSpec AC_BackCoverBin =
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
     TrayTable({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows, {}, kTrayGates});
 
-// ---- output bins: checks in turn, the first that holds wins; each asks its option (read once) before its
-// words, the booklet and folded trays their own option only at their word (without it the checks go on).
+// ---- output bins: checks in turn, the first that holds wins; each asks its option anew before its words, the
+// booklet and folded trays their own option only at their word (without it the checks go on).
 
 inline constexpr Arg kOutBinFinisherMainRows[] = {"MainTray", 24, X, "Finisher", 12, X};
 inline constexpr Arg kOutBinSixteenRows[] = {"OutputTray", 23, X, "BookletTray", 21, X, "FoldedPaperTray", 20, X};
@@ -127,7 +127,10 @@ inline constexpr ConverterSpec kOutBinInnerTrays{"AC_OutBin", 1001, kOutBinT, kO
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kWordMainOther};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinSide},    {&kOutBinEleven},     {&kOutBinSevenOrSixteen},
                                                      {&kOutBinSixteen}, {&kOutBinInnerTrays}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = ConditionsBeforeTheirWordsPassingOn({"AC_OutBin", kOutBinChoices});
+// Checks 1 to 5; the finisher's check 3 is two choices, 7 or 16 and only 16.
+inline constexpr unsigned char kOutBinSteps[] = {1, 2, 3, 3, 4, 5};
+inline constexpr ChoiceSpec AC_OutBin =
+    ConditionsBeforeTheirWordsPassingOnByStep({"AC_OutBin", kOutBinChoices}, kOutBinSteps);
 
 // ---- paper types
 

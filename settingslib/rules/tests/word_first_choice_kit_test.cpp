@@ -158,6 +158,42 @@ TEST(ConditionFirstChoice, EachStepAsksItsConditionsBeforeItComparesTheWord) {
   EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
 }
 
+// Numbered checks: the stacker and side choices are one step sharing their read of 85; the finisher's step
+// reads it anew.
+constexpr unsigned char kStepNumbers[] = {1, 2, 2, 3};
+constexpr ChoiceSpec AC_NumberedSteps =
+    ConditionsBeforeTheirWordsPassingOnByStep({"AC_Steps", kStepChoices}, kStepNumbers);
+TEST(ConditionFirstChoice, EachNumberedStepReadsItsConditionsAnew) {
+  WordFirstOwner o;
+  auto& c = o.Make<CConditionFirstChoiceConverter>(AC_NumberedSteps);
+  const std::vector<DWORD> written = {80, 81, 80, 81};
+  auto then = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const struct {
+    const char* value;
+    LONG finisher, side;
+    int result;
+    std::vector<DWORD> reads;
+    LONG bin;
+  } cases[] = {
+      {"Main", 10, 1, 1, then({80, 81}), 1},
+      {"Side", 10, 1, 1, then({80, 81, 85, 86}), 5},
+      {"Out", 7, 1, 1, then({80, 81, 85, 85}), 23},
+      {"Other", 10, 1, 0, {80, 81, 85, 86, 85}, 9},
+      {"Side", 7, 1, 0, {80, 81, 85, 85}, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.finisher}, {86, k.side}}, reads);
+    EXPECT_EQ(c.Convert(1001, k.value, &set), k.result) << k.value << " " << k.finisher;
+    EXPECT_EQ(reads, k.reads) << k.value << " " << k.finisher;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << k.value << " " << k.finisher;
+  }
+}
+
 constexpr Arg kGatedOutRows[] = {"Main", 24, kAnyValue, "Out", 23, kAnyValue};
 constexpr WordGate kOutWithTray[] = {{"Out", "Out", {86, kOneOnly}}};
 constexpr Arg kInnerOutRows[] = {"Out", 30, kAnyValue};
