@@ -1,5 +1,6 @@
 // The print-setting converters of CQvDdmSorquinK: folding by the installed folding options, Z-folding of mixed
-// sizes, separator sheets, barcode mode and the tab margin shift, and the graphic disposal it refuses.
+// sizes, separator sheets, barcode mode and the tab margin shift, and the graphic disposal it refuses. No value
+// text is taken as the empty one.
 #pragma once
 
 #include "settingslib/models/sorquin/sorquin_print.h"
@@ -48,7 +49,7 @@ inline constexpr ConverterSpec kFoldingU = AskingConditions(
 inline constexpr ConverterSpec kFoldingPlain = AskingConditions(
     {"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {}, kFoldGates}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+inline constexpr ChoiceSpec AC_Folding = MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices}));
 
 // Z-fold on (497) is the Z-fold of mixed sizes (4097 = 6), only with the folded-paper tray.
 inline constexpr DWORD kEnableZFoldT[] = {497, 4097};
@@ -58,8 +59,8 @@ inline constexpr Arg kEnableZFoldRows[] = {
 };
 inline constexpr WordGate kZFoldGate[] = {{"Yes", "Yes", kFoldedTray}};
 // The folded-paper tray is asked after the targets and before the words.
-inline constexpr ConverterSpec AC_EnableZFolding = AskingConditions(
-    {"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {}, kZFoldGate}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_EnableZFolding = NoneAsEmpty(AskingConditions(
+    {"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {}, kZFoldGate}, ConvConditions::AfterTheTargets));
 
 // Separator sheets (4116) from the paper trays, "Tray6" and "Tray7" of the installed feeder (810) and "Tray8"
 // with finisher 4.
@@ -87,13 +88,14 @@ inline constexpr ConverterSpec kSeparatorPlain = AskingConditions(
     ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kSeparatorChoices[] = {
     {&kSeparatorFeeder1}, {&kSeparatorFeeder2}, {&kSeparatorPlain}};
-inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
+inline constexpr ChoiceSpec AC_SeparatorSheet =
+    MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices}));
 
 inline constexpr DWORD kBarcodeModeT[] = {968};
-inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, words::kYesNoRows};
+inline constexpr ConverterSpec AC_BarcodeMode = NoneAsEmpty({"AC_BarcodeMode", 1386, kBarcodeModeT, words::kYesNoRows});
 
-// The tab margin shift (4117), 0 to 150.
-using vantoro::AC_TabMarginShiftLength;
+// The tab margin shift (4117), 0 to 150; no value text reads as 0.
+inline constexpr ConverterSpec AC_TabMarginShiftLength = NoneAsEmpty(vantoro::AC_TabMarginShiftLength);
 
 // Graphic disposal ("GraphicDisposal", 452) is not settable.
 inline constexpr RefusedSpec AC_GraphicDisporsal{"AC_GraphicDisporsal", 1133};
