@@ -216,4 +216,62 @@ TEST_F(QuintarTest, DeviceConvertersAskEachOptionOncePerStep) {
   Close();
 }
 
+// The device corrections write each change through the targets they looked up (no second lookup): one write
+// per clause, the clauses joined by "and" or "with" in one; the booklet and folded-paper trays ask the stacker
+// only for their own bin. The trimmer's default size meets no known output length in a bare set, so the update
+// would stop there.
+TEST_F(QuintarTest, DeviceCorrectionsWriteThroughTheirTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bins = {266, 444}, trays = {265, 481, 389, 407, 408, 409, 4102, 4116},
+                           holes = {445, 344}, booklet = {266, 4112, 4097}, folded = {266, 4097, 497},
+                           trimmer = {974, 4125, 975, 4126},
+                           finishing = {266, 444, 407, 408, 409, 4116, 447, 326, 344, 4112, 4097, 331};
+  const auto trayItems = [](LONG feeder, LONG source, LONG ohpTray) {
+    return std::vector<Item>{{265, source}, {481, 1}, {389, ohpTray}, {407, 1}, {408, 1}, {409, 1},
+                             {4102, 1}, {4116, 0}, {810, feeder}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_HCS", 0, nullptr,
+       {.items = {{266, 28}, {444, 14}, {823, 0}}, .answer = 1,
+        .order = Written(Then(Written(Then(bins, {823, 266}), bins), {444}), bins), .after = {{266, 23}, {444, 0}}}},
+      {"DEVAC_HCS", 0, nullptr,
+       {.items = {{266, 12}, {444, 0}, {823, 0}}, .answer = 1, .order = Then(bins, {823, 266, 444}),
+        .after = {{266, 12}, {444, 0}}}},
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = trayItems(3, 1, 274), .answer = 1,
+        .order = Then(Written(Then(trays, {810, 810, 265, 389}), trays), {407, 408, 409, 4116}),
+        .after = {{389, 7}, {481, 0}, {265, 1}}}},
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = trayItems(4, 275, 1), .answer = 1, .order = Then(trays, {810, 810, 265, 389, 407, 408, 409, 4116}),
+        .after = {{389, 1}, {481, 1}, {265, 275}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{807, 0}, {266, 21}, {444, 0}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}, {447, 0}, {326, 259},
+                  {344, 257}, {4112, 0}, {4097, 5}, {331, 1}},
+        .answer = 1, .order = Written(Then(Then({807}, finishing), {266, 444, 407, 408, 409, 4116, 447}), finishing),
+        .after = {{266, 21}, {326, 0}, {344, 0}, {4097, 0}, {331, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{807, 4}, {823, 0}, {266, 27}, {444, 18}}, .answer = 1,
+        .order = Written(Then({807, 823}, Then(bins, {266, 444})), bins), .after = {{266, 23}, {444, 0}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = {{445, 1}, {344, 771}, {1058, 0}}, .answer = 1, .order = Written(Then(holes, {1058}), holes),
+        .after = {{445, 0}, {344, 0}}}},
+      {"DEVAC_BookletTray", 0, nullptr,
+       {.items = {{794, 0}, {266, 12}, {4112, 2}, {4097, 5}, {823, 0}}, .answer = 1,
+        .order = Then(Written(Then(Then({794}, booklet), {4097}), booklet), {266}),
+        .after = {{266, 12}, {4112, 0}, {4097, 0}}}},
+      {"DEVAC_BookletTray", 0, nullptr,
+       {.items = {{794, 0}, {266, 21}, {4112, 0}, {4097, 0}, {823, 1}}, .answer = 1,
+        .order = Written(Then(Then({794}, booklet), {4097, 266, 823}), booklet), .after = {{266, 28}}}},
+      {"DEVAC_FoldedPaperTray", 0, nullptr,
+       {.items = {{793, 0}, {266, 20}, {4097, 3}, {497, 1}, {823, 0}}, .answer = 1,
+        .order = Written(Then(Written(Then(Then({793}, folded), {4097}), folded), {266, 823}), folded),
+        .after = {{266, 23}, {4097, 0}, {497, 0}}}},
+      {"DEVAC_TRIMMER_SQUAREFOLD", 0, nullptr,
+       {.items = {{974, 1}, {4125, 30}, {975, 1}, {4126, 0}, {828, 0}}, .answer = 0,
+        .first = Then(Written(Then(trimmer, {828}), trimmer), {4125}),
+        .after = {{974, 0}, {4125, 80}, {975, 0}, {4126, 2}}}},
+  });
+  Close();
+}
+
 }  // namespace
