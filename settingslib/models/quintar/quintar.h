@@ -26,6 +26,9 @@ class CQvDdmQuintar : public CQvDdmVantoro {
   // The staple positions the effective size allows (1 and 2), with the special A4 and A3 sizes.
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
                                        int unused1, int unused2) override;
+  // The punch positions the effective size and the holes allow, as the Vantoro's.
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
+                                      int unused1, int unused2) override;
   // `flag` 0 when the staple position (326) is one of the double staples along the upper or bottom edge.
   int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                       int unused1, int unused2) override;

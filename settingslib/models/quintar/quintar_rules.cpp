@@ -108,6 +108,12 @@ int CQvDdmQuintar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
 }
 
+int CQvDdmQuintar::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  Sleep(0);  // every test slot yields first
+  return CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::move(scratch), 0, 0, 0);
+}
+
 int CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flag, int, int) {
   Sleep(0);  // every test slot yields first

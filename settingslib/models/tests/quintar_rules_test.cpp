@@ -446,6 +446,44 @@ TEST_F(QuintarTest, PaperTypeLimitReadOnlyAfterTheCommonRows) {
   Close();
 }
 
+// The size operations of staples and punching are the model's own: each yields first, then answers its mask
+// from the effective size (and the holes) in its silent scope.
+TEST_F(QuintarTest, SizeOperationsYieldFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CQvDdmQuintar* m = Model();
+  ASSERT_NE(m, nullptr);
+  using Slot = int (CQvDdmTembrol::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const struct {
+    const char* what;
+    Slot slot;
+    std::vector<Item> items;
+    int mask;
+  } cases[] = {
+      {"staple A4", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION, {{8, 9}, {262, 267}}, 35},
+      {"staple TokuA3", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION, {{8, 9}, {262, 314}}, 32},
+      {"staple A5", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION, {{8, 11}, {262, 267}}, 0},
+      {"punch A4, two holes", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION, {{262, 267}, {8, 9}, {445, 0}}, 3},
+      {"punch B4, four holes", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION, {{262, 12}, {8, 9}, {445, 1}}, 0},
+      {"punch user paper", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION, {{262, 267}, {8, 262}, {445, 2}}, 3},
+      {"punch without holes", &CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION, {{262, 267}, {8, 9}}, 0},
+  };
+  // What an operation's own silent scope yields, besides the operation's first yield.
+  const uint64_t scope = YieldsOf([] { CTraceScope silent(u"", u"LO_CSR_PAPERSIZEtoPUNCHPOSITION", nullptr, 0); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int mask = -1;
+    const uint64_t yields = YieldsOf([&] {
+      ReadsOf(c.items, [&](CAttrSet* set) {
+        mask = (m->*c.slot)(set, std::make_unique<CConstraintRule>(*m, ""), 0, 0, 0);
+        return mask;
+      });
+    });
+    EXPECT_EQ(mask, c.mask);
+    EXPECT_EQ(yields, scope + 1);
+  }
+  Close();
+}
+
 // The tray operations of staples and punching each yield first and read only their own position, whatever the
 // orientation and N-up of the sheet.
 TEST_F(QuintarTest, TrayOperationsYieldFirstAndReadTheirPositionAlone) {
