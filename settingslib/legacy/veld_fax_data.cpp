@@ -265,6 +265,8 @@ int ParseFaxSendEntryW95(VeldDeviceOptions95* block, PrnAPIEntry* entry, BYTE* d
   // Parsed into a copy of the working entry: a refused value leaves it as it was.
   BYTE d[kDestination95Size];
   std::memcpy(d, block->entry, sizeof d);
+  // The mode comes from this value alone: nothing of the previous destination's box, password or relay stays.
+  std::memset(d + dest95::kConfidential, 0, kDestination95Size - dest95::kConfidential);
   const int16_t kind = Get16(d + dest95::kKind);
   std::string number;
   int at = ParseFaxNumber(&number, text, nullptr, kind, nullptr, nullptr, 100, 0, kLegacyW95, flags);

@@ -244,6 +244,53 @@ TEST(VeldFax, DestinationValuesOnBothGenerations) {
   }
 }
 
+// Each destination takes its mode from its own value: one without a mode part is neither confidential nor
+// relayed, and a confidential or relayed one keeps nothing of the one before (its box, password, relay station,
+// short numbers or report flag), on both generations.
+TEST(VeldFax, ADestinationKeepsNoModeOfTheOneBefore) {
+  struct Case {
+    std::string first, second;
+    int confidential = 0, box = 0, relay = 0, relayId = 0, report = 0;
+    const char* password = "";  // Windows 95 text; NT 4 keeps its number
+    const char* list = "";
+  } cases[] = {
+      {"1[G3,SHINTEN/5/1234]", "2[G3]"},
+      {"1[G3,CHUUKEI/7/11/TRUE]", "2[KOKUSAI]"},
+      {"1[G3,SHINTEN/5/1234]", "2[G3,CHUUKEI/8/12/FALSE]", 0, 0, 1, 8, 0, "", "12"},
+      {"1[G3,CHUUKEI/7/11/TRUE]", "2[G3,SHINTEN/6/0042]", 1, 6, 0, 0, 0, "0042"},
+      {"1[G3,CHUUKEI/7/11/TRUE]", "2[G3,CHUUKEI/8/12/]", 0, 0, 1, 8, 0, "", "12"},
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE((nt ? "NT 4: " : "Windows 95: ") + c.first + " then " + c.second);
+      FaxPrinter p(nt);
+      ASSERT_EQ(p.Add(2, c.first), 1);
+      ASSERT_EQ(p.Add(2, c.second), 1);
+      ASSERT_EQ(p.Count(), 2);
+      if (nt) {
+        const FaxDestination* d = p.optionsNt.faxSendData->first->next;
+        EXPECT_EQ(d->modeBits & 1, c.confidential);
+        EXPECT_EQ(d->modeBits >> 1 & 1, c.relay);
+        EXPECT_EQ(d->modeBits >> 2 & 1, c.report);
+        EXPECT_EQ(d->box, c.box);
+        EXPECT_EQ(d->password, *c.password ? std::stoi(c.password) : 10000);
+        EXPECT_EQ(d->relayId, c.relayId);
+        EXPECT_STREQ(d->shortNumbers, c.list);
+      } else {
+        const BYTE* d = p.options95.list + list95::kDestinations + kDestination95Size;
+        EXPECT_STREQ(reinterpret_cast<const char*>(d + dest95::kNumber), "2");
+        EXPECT_EQ(Get16(d + dest95::kConfidential), c.confidential);
+        EXPECT_EQ(Get16(d + dest95::kBox), c.box);
+        EXPECT_STREQ(reinterpret_cast<const char*>(d + dest95::kPassword), c.password);
+        EXPECT_EQ(Get16(d + dest95::kRelay), c.relay);
+        EXPECT_EQ(Get16(d + dest95::kRelayId), c.relayId);
+        EXPECT_EQ(Get16(d + dest95::kRelayReport), c.report);
+        EXPECT_STREQ(reinterpret_cast<const char*>(d + dest95::kShortNumbers), c.list);
+      }
+    }
+  }
+}
+
 TEST(VeldFax, FiftyDestinationsAndTheModelGate) {
   for (bool nt : {true, false}) {
     FaxPrinter p(nt);
