@@ -149,6 +149,38 @@ TEST_F(WideFormat, StatusRecord) {
   EXPECT_EQ(TextAt(&s, 832, 56), std::string(55, 'j'));
 }
 
+// Models 5002 and 5003 clear the job id field before they read the job id into it, so a job id that cannot be
+// read leaves no bytes of the record's earlier content there; models 5001 and 5004 leave the field alone.
+TEST_F(WideFormat, TheJobIdFieldIsClearedBeforeItsRead) {
+  struct Case {
+    int model;
+    std::vector<TextItem> texts;
+    std::string want;
+    BYTE untouched;  // every byte of the field that the text does not cover
+  };
+  const std::vector<Case> cases = {
+      {1, {}, "", 0},
+      {2, {}, "", 0},
+      {1, {{329, "job"}}, "job", 0},
+      {0, {{329, "job"}}, "", 0x5A},
+      {3, {}, "", 0x5A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(5001 + c.model) + (c.texts.empty() ? " without a job id" : " with a job id"));
+    Model(c.model);
+    StartItems();
+    GivenTexts(c.texts);
+    if (c.texts.empty()) EraseItem(329);
+    ASSERT_NE(Open(), nullptr);
+    std::vector<BYTE> record(sizeof(PrintStatus), 0x5A);
+    ASSERT_EQ(h->object->GetStatus(reinterpret_cast<PrintStatus*>(record.data())), 1);
+    Close();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 832), c.want.size()), c.want);
+    for (size_t at = 832 + c.want.size() + (c.want.empty() ? 0 : 1); at < 888; ++at)
+      EXPECT_EQ(record[at], c.untouched) << at;
+  }
+}
+
 TEST_F(WideFormat, DeviceRecord) {
   Model(0);
   const std::vector<BYTE> d = Device({{1031, 5}, {1032, 1}, {1039, 2}}, {{1025, "owner"}, {1054, "nt"}, {1051, "long"}});

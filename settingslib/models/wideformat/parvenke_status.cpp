@@ -59,7 +59,8 @@ constexpr RecordField kStatusFields[] = {
     {62, 388, 0, kPaperType}, {102, 333, 0, kPrintMode}, {126, 285},                {216, 20, 0, kRes},
     {220, 479, 0, kYesNo},    {358, 449, 0, kYesNo},
 };
-// The job id and the document monitor of models 5002 and 5003, read between the two parts.
+// The job id (its field cleared first) and the document monitor of models 5002 and 5003, read between the two
+// parts.
 constexpr RecordTextField kJobText{832, 56, 329};
 constexpr RecordField kJobFields[] = {{242, 489, 0, kYesNo}};
 constexpr RecordField kStatusFieldsAfterJob[] = {
@@ -135,6 +136,7 @@ int CQvDvmdParvenke::GetStatus(PrintStatus* status) {
         BYTE* record = reinterpret_cast<BYTE*>(s);
         ReadRecordFields(*this, record, kStatusFields);
         if (!JobModelOwner(*this)) return;
+        std::memset(record + kJobText.offset, 0, kJobText.size);
         ReadRecordText(*this, record, kJobText.offset, kJobText.size, kJobText.id);
         ReadRecordFields(*this, record, kJobFields);
       },
