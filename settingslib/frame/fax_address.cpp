@@ -116,8 +116,8 @@ std::vector<BYTE> WideFaxEntry(const FaxAddressEntry& e, size_t entrySize) {
 }
 
 LONG CDrvQvBase::GetFaxAddressNum() {
-  CTraceScope scope(u"FAX宛先情報数取得", u"CDrvQvBase::GetFaxAddressNum()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX宛先情報数取得", u"CDrvQvBase::GetFaxAddressNum()", owner_, logFlags_);
   if (kind_ != 101 && kind_ != 102) return 1;
   CreatePDInfo();
   int count = 0;
@@ -130,8 +130,8 @@ LONG CDrvQvBase::GetFaxAddressNum() {
 }
 
 int CDrvQvBase::GetFaxAddressInfo(FaxAddressInfo* info, LONG number) {
-  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo()", owner_, logFlags_);
   if (kind_ != 101 && kind_ != 102) return 1;
   if (!initialised_ || !info) return 0;
   CreatePDInfo();
@@ -153,8 +153,8 @@ int CDrvQvBase::GetFaxAddressInfo(FaxAddressInfo* info, LONG number) {
 }
 
 int CDrvQvBase::GetFaxAddressInfo2(FaxAddressInfo2* info, LONG number) {
-  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo2()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo2()", owner_, logFlags_);
   if (kind_ != 101) return 1;
   if (!initialised_ || !info) return 0;
   CreatePDInfo();
@@ -174,8 +174,8 @@ int CDrvQvBase::GetFaxAddressInfo2(FaxAddressInfo2* info, LONG number) {
 }
 
 int CDrvQvBase::GetFaxSendSheet(FaxSendSheet* sheet) {
-  CTraceScope scope(u"FAX送信シート情報取得", u"CDrvQvBase::GetFaxSendSheet()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX送信シート情報取得", u"CDrvQvBase::GetFaxSendSheet()", owner_, logFlags_);
   if (kind_ != 101) return 1;
   if (!initialised_ || !sheet) return 0;
   CreatePDInfo();
@@ -227,8 +227,8 @@ int CDrvQvBase::GetFaxSendSheet(FaxSendSheet* sheet) {
 }
 
 int CDrvQvBase::DeleteFaxAddressInfo() {
-  CTraceScope scope(u"FAX宛先情報削除", u"CDrvQvBase::DeleteFaxAddressInfo()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX宛先情報削除", u"CDrvQvBase::DeleteFaxAddressInfo()", owner_, logFlags_);
   if (kind_ != 101 && kind_ != 102) return 0;
   CreatePDInfo();
   for (DWORD item : {374u, 375u}) {
@@ -265,8 +265,8 @@ int CDrvQvBase::DeleteFaxAddressInfo() {
 }
 
 int CDrvQvBase::UpdateAddressInfo() {
-  CTraceScope scope(u"FAX宛先情報の更新 CDrvQvBase::UpdateAddressInfo()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"FAX宛先情報の更新 CDrvQvBase::UpdateAddressInfo()", u"", owner_, logFlags_);
   if (kind_ != 101) return 1;
   if (!initialised_) return 0;
   auto read = [&](DWORD id) {
@@ -302,15 +302,15 @@ int CDrvQvBase::UpdateAddressInfo() {
 }
 
 int CDrvQvBase::SetFaxShowDialog(int show) {
-  CTraceScope scope(u"送信確認ダイアログの表示/非表示指定", u"CDrvQvBase::SetFaxShowDialog()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"送信確認ダイアログの表示/非表示指定", u"CDrvQvBase::SetFaxShowDialog()", owner_, logFlags_);
   if (kind_ == 101 || kind_ == 102) faxDialogSuppressed_ = show ? 0 : 1;
   return 1;
 }
 
 int CDrvQvBase::GetFaxAddressMem(std::vector<BYTE>* block, DWORD* size) {
-  CTraceScope scope(u"CDrvQvBase::GetFaxAddressMem()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::GetFaxAddressMem()", u"", owner_, logFlags_);
   if (!block || !size) return 0;
   block->clear();
   *size = 0;

@@ -111,8 +111,8 @@ bool FaxDestinationText(const FaxAddressEntry& e, const FaxTextConversion& conve
 // ---- access checks
 
 int CDrvQvBase::CheckPermitOpen() {
-  CTraceScope scope(u"", u"CDrvQvBase::CheckPermitOpen()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::CheckPermitOpen()", owner_, logFlags_);
   PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
   HANDLE printer = nullptr;
   if (!OpenPrinterA(printerName_, &printer, &defaults)) {
@@ -125,8 +125,8 @@ int CDrvQvBase::CheckPermitOpen() {
 }
 
 int CDrvQvBase::CheckPermitReg() {
-  CTraceScope scope(u"", u"CDrvQvBase::CheckPermitReg()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::CheckPermitReg()", owner_, logFlags_);
   std::string path = std::string("System\\CurrentControlSet\\Control\\Print\\Printers\\") + printerName_;
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY, &key) !=
@@ -142,8 +142,8 @@ int CDrvQvBase::CheckPermitReg() {
 // ---- temporary names
 
 int CDrvQvBase::GetFaxFilePath(std::string& path) {
-  CTraceScope scope(u"", u"CDrvQvBase::GetFaxFilePath()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::GetFaxFilePath()", owner_, logFlags_);
   if (applicationValue_ == 3) return GetFaxFilePathEX(path);
   path = faxfiles::NewFile(faxfiles::Place::kFirstUsable);
   if (path.empty()) return 0;
@@ -152,8 +152,8 @@ int CDrvQvBase::GetFaxFilePath(std::string& path) {
 }
 
 int CDrvQvBase::GetFaxFilePathEX(std::string& path) {
-  CTraceScope scope(u"", u"CDrvQvBase::GetFaxFilePathEX()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::GetFaxFilePathEX()", owner_, logFlags_);
   path = faxfiles::NewFile(faxfiles::Place::kWindowsTemp);
   if (path.empty()) return 0;
   scope.TracePair(u"FilePath", plat::AnsiToUtf16(path));
@@ -163,8 +163,8 @@ int CDrvQvBase::GetFaxFilePathEX(std::string& path) {
 // ---- the property file
 
 int CDrvQvBase::CreateVexoPropFile() {
-  CTraceScope scope(u"", u"CDrvQvBase::CreateVexoPropFile()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::CreateVexoPropFile()", owner_, logFlags_);
   std::vector<char> stored(kPathLimit, 0);
   if (!GetData(stored.data(), kPathLimit, 374)) return 0;
   propertyFile_ = stored.data();
@@ -242,8 +242,8 @@ int CDrvQvBase::CreateVexoPropFile() {
 // ---- the one-time file
 
 int CDrvQvBase::CreateOneTimeFile() {
-  CTraceScope scope(u"", u"CDrvQvBase::CreateOneTimeFile()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::CreateOneTimeFile()", owner_, logFlags_);
   if (kind_ != 101 && kind_ != 102) return 1;
   if (kind_ == 102) {
     SHORT job = 0;
@@ -300,8 +300,8 @@ int CDrvQvBase::CreateOneTimeFile() {
 // ---- the property file as a block
 
 int CDrvQvBase::ReadPropFileBlock(HGLOBAL* block, DWORD* size) {
-  CTraceScope scope(u"", u"CDrvQvBase::ReadPropFileBlock()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::ReadPropFileBlock()", owner_, logFlags_);
   if (!block || !size) return 0;
   *block = 0;
   *size = 0;
@@ -344,8 +344,8 @@ int CDrvQvBase::ReadPropFileBlock(HGLOBAL* block, DWORD* size) {
 }
 
 int CDrvQvBase::WritePropFileBlock(const HGLOBAL* block) {
-  CTraceScope scope(u"", u"CDrvQvBase::WritePropFileBlock()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::WritePropFileBlock()", owner_, logFlags_);
   if (!block || !*block) return 0;
   std::vector<char> stored(kPathLimit, 0);
   if (!GetData(stored.data(), kPathLimit, 374)) return 0;
@@ -380,8 +380,8 @@ int CDrvQvBase::WritePropFileBlock(const HGLOBAL* block) {
 // ---- PJL lines of the fax destinations
 
 int CDrvQvBase::WriteFaxXPJLCommand(int file, const BYTE* block, DWORD size) {
-  CTraceScope scope(u"", u"CDrvQvBase::WriteFaxXPJLCommand()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"", u"CDrvQvBase::WriteFaxXPJLCommand()", owner_, logFlags_);
   if (!block || size < fax_memory::kHeader) return 0;
   SHORT stored = 0;
   std::memcpy(&stored, block + fax_memory::kCountAt, 2);

@@ -85,8 +85,8 @@ std::string EncodeCustomFormName(std::u16string_view name) {
 }
 
 int CDrvQvBase::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  CTraceScope scope(u"ユーザー定義用紙の登録 CDrvQvBase::SetForm()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ユーザー定義用紙の登録 CDrvQvBase::SetForm()", u"", owner_, logFlags_);
   if (!initialised_ || qvPAPI_GetDriverTypeDetail_RTN(printerName_, 0) > 1000) return 0;
   if (n < 1 || n > 20) return 0;  // the items exist for papers 1 to 20 only
   CreatePDInfo();
@@ -122,8 +122,8 @@ int CDrvQvBase::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, 
 }
 
 int CDrvQvBase::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  CTraceScope scope(u"ユーザー定義用紙の登録 CDrvQvBase::SetForm_HJVer6()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ユーザー定義用紙の登録 CDrvQvBase::SetForm_HJVer6()", u"", owner_, logFlags_);
   if (!initialised_ || qvPAPI_GetDriverTypeDetail_RTN(printerName_, 0) < 1000) return 0;
   CreatePDInfo();
   size_t len = name ? std::strlen(name) : 0;
@@ -196,8 +196,8 @@ int CDrvQvBase::RegisterCustomForm(LONG length, LONG width, const char* name) {
 }
 
 int CDrvQvBase::DeleteForm_HJVer6(const char* name, int sharing) {
-  CTraceScope scope(u"ユーザー定義用紙の削除 CDrvQvBase::DeleteForm_HJVer6()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ユーザー定義用紙の削除 CDrvQvBase::DeleteForm_HJVer6()", u"", owner_, logFlags_);
   if (!initialised_ || !name || qvPAPI_GetDriverTypeDetail_RTN(printerName_, 0) < 1000) return 0;
   CreatePDInfo();
   bool ok = false;
@@ -224,8 +224,8 @@ int CDrvQvBase::DeleteForm_HJVer6(const char* name, int sharing) {
 }
 
 int CDrvQvBase::GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) {
-  CTraceScope scope(u"ユーザー定義用紙の取得 CDrvQvBase::GetForm()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ユーザー定義用紙の取得 CDrvQvBase::GetForm()", u"", owner_, logFlags_);
   if (!initialised_ || !longEdge || !shortEdge || n < 1 || n > 20) return 0;
   CreatePDInfo();
   int result = 1;
@@ -322,8 +322,8 @@ int CDrvQvBase::LoadFormDB() {
 }
 
 int CDrvQvBase::GetFormDBPaperID(const char* name) {
-  CTraceScope scope(u"Form DB 用紙IDの取得 CDrvQvBase::GetFormDBPaperID()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"Form DB 用紙IDの取得 CDrvQvBase::GetFormDBPaperID()", u"", owner_, logFlags_);
   if (!name) return 0;
   DWORD count = 0;
   std::vector<BYTE> forms = EnumSpoolerForms(printerName_, &count);
@@ -339,8 +339,8 @@ int CDrvQvBase::GetFormDBPaperID(const char* name) {
 }
 
 void CDrvQvBase::GetFormDBPaperName(int position, char* name, size_t nameSize) {
-  CTraceScope scope(u"Form DB 用紙名称の取得 CDrvQvBase::GetFormDBPaperName()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"Form DB 用紙名称の取得 CDrvQvBase::GetFormDBPaperName()", u"", owner_, logFlags_);
   DWORD count = 0;
   std::vector<BYTE> forms = EnumSpoolerForms(printerName_, &count);
   if (position < 0 || static_cast<DWORD>(position) >= count || !name || !nameSize) {

@@ -30,8 +30,8 @@ const ValueMapEntry* ByInterface(const ValueMapEntry* table, int rows, LONG mode
 }  // namespace
 
 int CDrvQvBase::GetJobOwner(int* mode, char* name) {
-  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwner()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwner()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -52,8 +52,8 @@ int CDrvQvBase::GetJobOwner(int* mode, char* name) {
 }
 
 int CDrvQvBase::SetJobOwner(int mode, const char* name) {
-  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwner()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwner()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -72,8 +72,8 @@ int CDrvQvBase::SetJobOwner(int mode, const char* name) {
 }
 
 int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* table, int rows) {
-  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwnerHJ25()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwnerHJ25()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -102,8 +102,8 @@ int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* tabl
 }
 
 int CDrvQvBase::SetJobOwnerHJ25(int mode, const char* name, const ValueMapEntry* table, int rows) {
-  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwnerHJ25()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwnerHJ25()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};

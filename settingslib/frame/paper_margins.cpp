@@ -192,8 +192,8 @@ bool Holds(const std::vector<LONG>& codes, LONG code) {
 }  // namespace
 
 int CDrvQvBase::SetPaperMargin(const char* paperName, const SHORT* margins) {
-  CTraceScope scope(u"余白の設定", u"CDrvQvBase::SetPaperMargin()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"余白の設定", u"CDrvQvBase::SetPaperMargin()", owner_, logFlags_);
   if (!initialised_ || !margins) return 0;
   CreatePDInfo();
   LONG code = MarginPreamble(*this, paperName, ModuleAdapter());
@@ -225,8 +225,8 @@ int CDrvQvBase::SetPaperMargin(const char* paperName, const SHORT* margins) {
 }
 
 int CDrvQvBase::GetPaperMargin(const char* paperName, SHORT* answer) {
-  CTraceScope scope(u"余白の取得", u"CDrvQvBase::GetPaperMargin()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"余白の取得", u"CDrvQvBase::GetPaperMargin()", owner_, logFlags_);
   if (!initialised_ || !answer) return 0;
   answer[0] = 0;
   answer[1] = 0;
@@ -261,8 +261,8 @@ int CDrvQvBase::GetPaperMargin(const char* paperName, SHORT* answer) {
 }
 
 int CDrvQvBase::DeletePaperMargin(const char* paperName) {
-  CTraceScope scope(u"余白の削除", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"余白の削除", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   CreatePDInfo();
   LONG code = MarginPreamble(*this, paperName, ModuleAdapter());

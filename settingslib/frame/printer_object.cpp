@@ -54,8 +54,8 @@ uintptr_t SetApplicationValue(uintptr_t value) {
 CDrvQvBase::CDrvQvBase(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
                        LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : logFlags_(logFlags) {
-  CTraceScope scope(u"コンストラクタ CDrvQvBase::CDrvQvBase2()", u"", nullptr, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"コンストラクタ CDrvQvBase::CDrvQvBase2()", u"", nullptr, logFlags_);
   osCode_ = GetOsVersionCode();
   // The driver's data-manager module: its classification and, when one was found, its path.
   moduleFlags_ = FindDdmInterfaceDll(printerName ? printerName : "", modulePath_);
@@ -72,8 +72,8 @@ CDrvQvBase::CDrvQvBase(DWORD logFlags, const char* printerName, const char* driv
 }
 
 CDrvQvBase::~CDrvQvBase() {
-  CTraceScope scope(u"プリンタオブジェクト解放 CDrvQvBase::~CDrvQvBase()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタオブジェクト解放 CDrvQvBase::~CDrvQvBase()", u"", owner_, logFlags_);
   TerminateBase();
   if (openDcCount_ > 0 && scope.Tracing()) {
     char line[160];
@@ -88,15 +88,15 @@ CDrvQvBase::~CDrvQvBase() {
 }
 
 int CDrvQvBase::AddRef() {
-  CTraceScope scope(u"参照カウントInc CDrvQvBase::AddRef()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"参照カウントInc CDrvQvBase::AddRef()", u"", owner_, logFlags_);
   return ++refs_;
 }
 
 int CDrvQvBase::Release() {
   // The scope keeps its own copies, so it may outlive the object.
-  CTraceScope scope(u"参照カウントDec CDrvQvBase::Release()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"参照カウントDec CDrvQvBase::Release()", u"", owner_, logFlags_);
   int n = --refs_;
   if (n <= 0) delete this;
   return n;
@@ -105,8 +105,8 @@ int CDrvQvBase::Release() {
 int CDrvQvBase::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
   // The scope traces under the flags held so far; the new flags are kept below.
-  CTraceScope scope(u"プリンタオブジェクト初期化 CDrvQvBase::Initialize()", u"初期化", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタオブジェクト初期化 CDrvQvBase::Initialize()", u"初期化", owner_, logFlags_);
   if (accessRights_ == 0) {
     accessRights_ |= static_cast<DWORD>(CheckPermitOpen());
     accessRights_ |= static_cast<DWORD>(CheckPermitReg());
@@ -121,8 +121,8 @@ int CDrvQvBase::Initialize(HWND owner, DWORD logFlags) {
 int CDrvQvBase::TerminateBase() { return CDrvQvBase::Terminate(); }
 
 int CDrvQvBase::Terminate() {
-  CTraceScope scope(u"プリンタオブジェクト終了化 CDrvQvBase::Terminate()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタオブジェクト終了化 CDrvQvBase::Terminate()", u"", owner_, logFlags_);
   ResetAttribute(0);
   initialised_ = 0;
   return 1;
@@ -229,8 +229,8 @@ void CDrvQvBase::ReleaseRollback() {
 }
 
 int CDrvQvBase::EndFunction() {
-  CTraceScope scope(u"プリンタオブジェクト処理終了 CDrvQvBase::EndFunction()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタオブジェクト処理終了 CDrvQvBase::EndFunction()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   ResetAttribute(0);
   ReleaseMaster();
@@ -241,24 +241,24 @@ int CDrvQvBase::EndFunction() {
 }
 
 LONG CDrvQvBase::GetDriverType() {
-  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverType()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverType()", u"", owner_, logFlags_);
   return kind_;
 }
 LONG CDrvQvBase::GetDriverTypeDetail() {
-  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverTypeDetail()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverTypeDetail()", u"", owner_, logFlags_);
   return typeDetail_;
 }
 LONG CDrvQvBase::GetDriverID() {
-  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverID()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverID()", u"", owner_, logFlags_);
   return modelId_;
 }
 
 int CDrvQvBase::IsThisName(const char* driverName, DWORD driverVersion) {
-  CTraceScope scope(u"プリンタオブジェクト検索 CDrvQvBase::IsThisName()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタオブジェクト検索 CDrvQvBase::IsThisName()", u"", owner_, logFlags_);
   return lstrcmpA(driverName, driverName_) == 0 && driverVersion == driverVersion_ ? 1 : 0;
 }
 
@@ -267,8 +267,8 @@ void CDrvQvBase::CreateIgnoreIDTable() { ignoreTable_.clear(); }
 // ---- driver data
 
 int CDrvQvBase::CreatePDInfo() {
-  CTraceScope scope(u"中間データ生成処理 CDrvQvBase::CreatePDInfo( void )", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"中間データ生成処理 CDrvQvBase::CreatePDInfo( void )", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   int result = 1;
   qvMFAPI_SetLastError(0);
@@ -402,8 +402,8 @@ std::vector<BYTE> CDrvQvBase::MasterDevmode() {
 }
 
 int CDrvQvBase::GetDriverInfo(DriverInfoRecord* record) {
-  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverInfo()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverInfo()", u"", owner_, logFlags_);
   if (!initialised_ || !record || !OpensPrinter(printerName_)) return 0;
   lstrcpynA(record->printerName, printerName_, sizeof record->printerName);
   lstrcpynA(record->driverName, driverName_, sizeof record->driverName);
@@ -451,8 +451,8 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
       description = u"Set ==> \"" + keyword + u":" + shown + u"\"";
     }
   }
-  CTraceScope scope(u"CDrvQvBase::SetAttribute()", description, owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::SetAttribute()", description, owner_, logFlags_);
   if (!initialised_) return 0;
   int result = CreatePDInfo();
   if (result) {
@@ -464,8 +464,8 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
 }
 
 int CDrvQvBase::SetDeviceAttribute() {
-  CTraceScope scope(u"CDrvQvBase::SetDeviceAttribute()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::SetDeviceAttribute()", u"", owner_, logFlags_);
   if (!initialised_ || !CreatePDInfo()) return 0;
   for (CAttrConverter* c : deviceConverters)
     if (!c->Convert(0, nullptr, &working_)) return 0;
@@ -475,8 +475,8 @@ int CDrvQvBase::SetDeviceAttribute() {
 void CDrvQvBase::SetAttributeTrueFunc() {}
 
 int CDrvQvBase::UpdatePrinter(int dialog, int save) {
-  CTraceScope scope(u"印刷属性更新 CDrvQvBase::UpdatePrinter()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"印刷属性更新 CDrvQvBase::UpdatePrinter()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   int result = 1;
   CreatePDInfo();
@@ -542,8 +542,8 @@ int CDrvQvBase::UpdatePrinter(int dialog, int save) {
 }
 
 int CDrvQvBase::SetDefaultPrinter(int dialog) {
-  CTraceScope scope(u"印刷属性反映 CDrvQvBase::SetDefaultPrinter()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"印刷属性反映 CDrvQvBase::SetDefaultPrinter()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   int result = UpdatePrinter(dialog, 1);
   scope.TraceResult(u"Result", result);
@@ -551,8 +551,8 @@ int CDrvQvBase::SetDefaultPrinter(int dialog) {
 }
 
 int CDrvQvBase::UpdateComdevInfo() {
-  CTraceScope scope(u"デバイス情報更新 CDrvQvBase::UpdateComdevInfo()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"デバイス情報更新 CDrvQvBase::UpdateComdevInfo()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   for (CConstraintRule* r : deviceRules)
     if (!r->Check(&working_)) return 0;
@@ -567,8 +567,8 @@ int CDrvQvBase::UpdateComdevInfo() {
 }
 
 int CDrvQvBase::ResetDefaultPrinter() {
-  CTraceScope scope(u"印刷属性初期化 CDrvQvBase::ResetDefaultPrinter()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"印刷属性初期化 CDrvQvBase::ResetDefaultPrinter()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   qvMFAPI_SetLastError(0);
   int result = rollbackData_ ? rollbackData_->Save() : 0;
@@ -578,8 +578,8 @@ int CDrvQvBase::ResetDefaultPrinter() {
 }
 
 int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
-  CTraceScope scope(u"DEVMODE設定 CDrvQvBase::SetDevmode()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"DEVMODE設定 CDrvQvBase::SetDevmode()", u"", owner_, logFlags_);
   if (!initialised_ || !devmode) return 0;
   CreatePDInfo();
   if (!masterData_ || !masterData_->SetDevmode(devmode, 0)) return 0;
@@ -601,8 +601,8 @@ int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
 }
 
 int CDrvQvBase::ResetAttribute(LONG keywordId) {
-  CTraceScope scope(u"印刷属性リセット CDrvQvBase::ResetAttribute()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"印刷属性リセット CDrvQvBase::ResetAttribute()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   if (keywordId == 0) {
     applied_.clear();
@@ -698,8 +698,8 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
 // ---- device contexts
 
 int CDrvQvBase::CreatePrinterDC(HDC* dc) {
-  CTraceScope scope(u"デバイスコンテキストの作成 CDrvQvBase::CreatePrinterDC()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"デバイスコンテキストの作成 CDrvQvBase::CreatePrinterDC()", u"", owner_, logFlags_);
   if (!initialised_ || !dc) return 0;
   CreatePDInfo();
   if (!UpdatePrinter(0, 0)) return 0;
@@ -721,8 +721,8 @@ int CDrvQvBase::CreatePrinterDC(HDC* dc) {
 }
 
 int CDrvQvBase::ResetPrinterDC(HDC dc) {
-  CTraceScope scope(u"デバイスコンテキストの更新 CDrvQvBase::ResetPrinterDC()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"デバイスコンテキストの更新 CDrvQvBase::ResetPrinterDC()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   CreatePDInfo();
   if (!UpdatePrinter(0, 0)) return 0;
@@ -737,8 +737,8 @@ int CDrvQvBase::ResetPrinterDC(HDC dc) {
 }
 
 int CDrvQvBase::DeletePrinterDC(HDC dc, int) {
-  CTraceScope scope(u"デバイスコンテキストの削除 CDrvQvBase::DeletePrinterDC()", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"デバイスコンテキストの削除 CDrvQvBase::DeletePrinterDC()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   if (!DeleteDC(dc)) {
     // The export reports the failure; the handle keeps its context.
@@ -753,26 +753,26 @@ int CDrvQvBase::DeletePrinterDC(HDC dc, int) {
 // ---- stubs of the base
 
 int CDrvQvBase::GetUserNameAuthority(void*) {
+  Sleep(0);
   CTraceScope scope(u"ユーザー名印刷設定制限情報取得 CDrvQvBase::GetUserNameAuthority() !!未サポート!!", u"", owner_,
                     logFlags_);
-  Sleep(0);
   return 0;
 }
 int CDrvQvBase::SetUserNameAuthority(void*) {
+  Sleep(0);
   CTraceScope scope(u"ユーザー名印刷設定制限情報設定 CDrvQvBase::SetUserNameAuthority() !!未サポート!!", u"", owner_,
                     logFlags_);
-  Sleep(0);
   return 0;
 }
 int CDrvQvBase::GetPaperSizeByName(const char*, const LONG*) { return 0; }
 int CDrvQvBase::GetHeaderFooter(void*) {
-  CTraceScope scope(u"ヘッダー／フッター情報の取得", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ヘッダー／フッター情報の取得", u"", owner_, logFlags_);
   return 0;
 }
 int CDrvQvBase::SetHeaderFooter(void*) {
-  CTraceScope scope(u"ヘッダー／フッター情報の設定", u"", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"ヘッダー／フッター情報の設定", u"", owner_, logFlags_);
   return 0;
 }
 int CDrvQvBase::LogLastError() {
@@ -827,8 +827,8 @@ std::u16string ReadDescription(DWORD id, DWORD logFlags) {
 
 template <class T>
 static int ReadInt(CDrvQvBase& o, CAttrSet& set, T* out, DWORD id, const char16_t* caption) {
-  CTraceScope scope(caption, ReadDescription(id, o.GetLogFlags()), o.OwnerWindow(), o.GetLogFlags());
   Sleep(0);
+  CTraceScope scope(caption, ReadDescription(id, o.GetLogFlags()), o.OwnerWindow(), o.GetLogFlags());
   CAttrValue* v = Typed(set, id, kAttrInt);
   if (!v || !out) return 0;
   *out = static_cast<T>(static_cast<CAttrIntValue*>(v)->GetValue());
@@ -845,8 +845,8 @@ int CDrvQvBase::GetData(long* v, DWORD id) { return ReadInt(*this, working_, v, 
 int CDrvQvBase::GetData(int* v, DWORD id) { return ReadInt(*this, working_, v, id, u"CDrvQvBase::GetData( int )"); }
 
 int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
-  CTraceScope scope(u"CDrvQvBase::GetData( string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::GetData( string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   std::memset(buffer, 0, static_cast<size_t>(size));
@@ -860,8 +860,8 @@ int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
 }
 
 int CDrvQvBase::GetData(char16_t* buffer, int size, DWORD id) {
-  CTraceScope scope(u"CDrvQvBase::GetData( UNICODE string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::GetData( UNICODE string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   const std::string& t = static_cast<CAttrStringValue*>(v)->text();
@@ -880,8 +880,8 @@ int CDrvQvBase::SetIntData(LONG value, DWORD id, const char16_t* caption) {
     wsprintfA(line, "値の設定 (0x%08x)=%ld  ", static_cast<unsigned>(id), static_cast<long>(value));
     description = plat::Utf8ToUtf16(line);
   }
-  CTraceScope scope(caption, description, owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(caption, description, owner_, logFlags_);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);
@@ -915,8 +915,8 @@ int CDrvQvBase::SetData(const char* text, DWORD id) {
     wsprintfA(head, "値の設定 (0x%08x)=\"", static_cast<unsigned>(id));
     description = plat::Utf8ToUtf16(head) + (IsSecretItem(id) ? kMasked : U16(text)) + u"\"  ";
   }
-  CTraceScope scope(u"CDrvQvBase::SetData( string )", description, owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::SetData( string )", description, owner_, logFlags_);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);
@@ -949,8 +949,8 @@ int CDrvQvBase::SetPWData(const char* text, DWORD id) {
     wsprintfA(head, "値の設定 (0x%08x)=", static_cast<unsigned>(id));
     description = plat::Utf8ToUtf16(head) + kMasked;
   }
-  CTraceScope scope(u"CDrvQvBase::SetPWData()", description, owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"CDrvQvBase::SetPWData()", description, owner_, logFlags_);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);

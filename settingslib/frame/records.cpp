@@ -272,8 +272,8 @@ LONG Lookup(const CodeRow& row, DWORD os, LONG a, LONG b) {
 }  // namespace
 
 int CDrvQvBase::GetStatus(PrintStatus* status) {
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CDrvQvBase::GetStatus()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CDrvQvBase::GetStatus()", owner_, logFlags_);
   if (!initialised_) return 0;
   // Without the driver data there is no status to hand out.
   if (!CreatePDInfo()) {
@@ -293,8 +293,8 @@ int CDrvQvBase::GetStatus(PrintStatus* status) {
 }
 
 int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
-  CTraceScope scope(u"デバイス情報取得", u"CDrvQvBase::GetDeviceInfo()", owner_, logFlags_);
   Sleep(0);
+  CTraceScope scope(u"デバイス情報取得", u"CDrvQvBase::GetDeviceInfo()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   // Without the driver data the record is not handed out.
   const int made = CreatePDInfo() ? 1 : 0;
@@ -316,9 +316,9 @@ int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CDrvQvBase::SetDeviceInfo(DeviceInfo*) {
+  Sleep(0);
   CTraceScope scope(u"デバイス情報設定", u"CDrvQvBase::SetDeviceInfo()  !!子クラスでオーバーライドしてください!!", owner_,
                     logFlags_);
-  Sleep(0);
   scope.TraceResult(u"Result", FALSE);
   return 0;
 }

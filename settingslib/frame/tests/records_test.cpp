@@ -439,6 +439,48 @@ TEST_F(RecordsTest, TracedMethodsYieldOnceOnEntry) {
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
+// Traced, each method yields before its scope writes its first row: one yield more than the scope's own.
+TEST_F(RecordsTest, TracedMethodsYieldBeforeTheirScope) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const long scope = YieldsBeforeFirstRow([] { CTraceScope s(u"", u"b", nullptr, kLogTrace | kLogVerbose); });
+  ASSERT_GE(scope, 0);
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogTrace | kLogVerbose);
+  ASSERT_NE(h, nullptr);
+  CDrvQvBase& o = *h->object;
+  ASSERT_EQ(o.CreatePDInfo(), 1);
+  int i = 0, mode = 0;
+  char text[64] = {};
+  LONG edge = 0;
+  SHORT margins[4] = {};
+  std::string path;
+  DeviceInfo d{};
+  PrintStatus st{};
+  const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+      {"GetDriverType", [&] { o.GetDriverType(); }},
+      {"AddRef", [&] { o.AddRef(); }},
+      {"Release", [&] { o.Release(); }},
+      {"GetData", [&] { o.GetData(&i, 8); }},
+      {"SetData", [&] { o.SetData(5, 9000); }},
+      {"CreatePDInfo", [&] { o.CreatePDInfo(); }},
+      {"GetStatus", [&] { o.GetStatus(&st); }},
+      {"GetDeviceInfo", [&] { o.GetDeviceInfo(&d); }},
+      {"SetDeviceInfo", [&] { o.SetDeviceInfo(&d); }},
+      {"GetForm", [&] { o.GetForm(1, &edge, &edge, text, sizeof text); }},
+      {"GetJobOwner", [&] { o.GetJobOwner(&mode, text); }},
+      {"GetPaperMargin", [&] { o.GetPaperMargin("A4", margins); }},
+      {"GetFaxAddressNum", [&] { o.GetFaxAddressNum(); }},
+      {"CheckPermitOpen", [&] { o.CheckPermitOpen(); }},
+      {"GetFaxFilePath", [&] { o.GetFaxFilePath(path); }},
+      {"EndFunction", [&] { o.EndFunction(); }},
+  };
+  for (const auto& [name, call] : calls) {
+    std::string first;
+    EXPECT_EQ(YieldsBeforeFirstRow(call, &first), scope + 1) << name;
+    EXPECT_NE(first.find(std::string("CDrvQvBase::") + name), std::string::npos) << name << ": " << first;
+  }
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
 TEST(RecordLayout, OffsetsOfTheBoundaryRecords) {
   DeviceInfo d{};
   EXPECT_EQ(reinterpret_cast<BYTE*>(&d.sMemorySelect) - reinterpret_cast<BYTE*>(&d), 772);

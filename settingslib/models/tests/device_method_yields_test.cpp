@@ -1,6 +1,6 @@
 // The device methods of every registered class: whether each yields before it opens its scope. A model's
 // own method yields once first unless its class is listed; the frame's bodies (a scope without the class's
-// name) do not.
+// name) yield once first too.
 #include <map>
 #include <set>
 #include <string>
@@ -62,7 +62,7 @@ TEST_F(DeviceMethods, EachClassYieldsBeforeItsScopeAsItsFamilyGives) {
       const long yields = YieldsBeforeFirstRow(call, &first);
       if (yields < 0) return;  // a method that writes no trace
       const bool own = first.find("CQvD") != std::string::npos;
-      EXPECT_EQ(yields, scope + (own && !AtOnce(rc.className).count(method) ? 1 : 0)) << method << ": " << first;
+      EXPECT_EQ(yields, scope + (own && AtOnce(rc.className).count(method) ? 0 : 1)) << method << ": " << first;
     };
     check("SetForm", [&] { o->SetForm(1, 2970, 2100, "Form", 1); });
     check("SetForm_HJVer6", [&] { o->SetForm_HJVer6(2970, 2100, "Form", 1, 0); });
