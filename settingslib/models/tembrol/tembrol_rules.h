@@ -551,19 +551,20 @@ inline constexpr Arg kBinStapleRows[] = {
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {},
                                                      kBinStapleRows, 0, AllowedWithoutStaple};
 
-// 50. Folding needs the finisher of kind 7 and its bin.
+// 50. Folding needs the finisher of kind 7 and its bin: the unfolded row first, then the finisher asked for the
+// folded rows.
 inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
 inline constexpr Arg kFoldBinRows[] = {
     0, X, A,
 };
 inline constexpr Arg kFoldBinFinisherRows[] = {
-    0, X,  A,
     4, 12, A,
     5, 12, A,
 };
 inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisherRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, {}, kFoldBinRows, 0, nullptr,
-                                              kFoldBinGroups};
+                                              kFoldBinGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                              GroupCall::AfterOwnRows};
 
 // 51. A folio fold excludes covers and insert sheets.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};

@@ -510,6 +510,20 @@ TEST_F(TembrolRules, BookletNumberRuleReadsItsFiveItemsFirst) {
   Close();
 }
 
+// The folding-to-bin rule tries its unfolded row first and asks the finisher type (807) only when that row does
+// not match, then the finisher's folded rows.
+TEST_F(TembrolRules, FoldingBinRuleAsksTheFinisherAfterTheUnfoldedRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FOLDINGtoOUTBIN", {
+      {{{4097, 0}, {266, 23}, {807, 7}}, 1, {4097, 266, 4097}},
+      {{{4097, 4}, {266, 12}, {807, 7}}, 1, {4097, 266, 4097, 807, 4097, 266}},
+      {{{4097, 5}, {266, 12}, {807, 7}}, 1, {4097, 266, 4097, 807, 4097, 4097, 266}},
+      {{{4097, 4}, {266, 23}, {807, 7}}, 0, {4097, 266, 4097, 807, 4097, 266, 4097}},
+      {{{4097, 4}, {266, 12}, {807, 0}}, 0, {4097, 266, 4097, 807}},
+  });
+  Close();
+}
+
 }  // namespace
 
 namespace {
