@@ -6,13 +6,15 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
 
-// A device-option converter of this model: it changes nothing while a target is missing and answers 1.
+// A device-option converter of this model: it changes nothing while a target is missing and answers 1. Its step
+// tests the set and writes through the targets looked up first.
 class CDeviceFallback : public CAttrConverter {
  public:
-  using Step = void (*)(CAttrSet& set);
+  using Step = void (*)(CAttrSet& set, value_tests::Targets& targets);
   CDeviceFallback(CMemberLists& owner, const char* name, std::span<const DWORD> targets, Step step)
       : CAttrConverter(owner, name), targets_(targets), step_(step) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;

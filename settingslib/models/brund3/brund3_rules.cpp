@@ -76,9 +76,8 @@ int OhpTrayNotTheSource(CMemberLists&, CAttrSet& set, int* result) {
 
 int CDeviceFallback::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, targets_, local)) return 1;
-  step_(*set);
+  value_tests::Targets targets(set, targets_);
+  if (targets) step_(*set, targets);
   return 1;
 }
 
@@ -86,68 +85,53 @@ namespace {
 
 using value_tests::Is;
 using value_tests::OneOf;
+using value_tests::Targets;
 
-void Write(CAttrSet& set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(&set, target, v);
-}
-// Writes `value` to `id` when it holds one of `values`.
-void Replace(CAttrSet& set, DWORD id, std::span<const LONG> values, LONG value) {
-  if (OneOf(GetAttrInt(&set, id), values)) Write(set, id, value);
-}
-
-// The tray settings that fall back, and the OHP sheets switched off with their tray.
-void TrayFallback(CAttrSet& set, std::span<const LONG> lacked) {
-  Replace(set, 265, lacked, kAuto);
-  for (DWORD cover : {407u, 408u, 409u}) Replace(set, cover, lacked, kTray1);
-  if (OneOf(GetAttrInt(&set, 389), lacked)) {
-    Write(set, 481, 0);
-    Write(set, 389, kAuto);
-  }
-  Replace(set, 4116, lacked, 0);
+// The place of `id` among the targets (its write goes through them).
+template <size_t N>
+constexpr size_t At(const DWORD (&targets)[N], DWORD id) {
+  for (size_t i = 0; i < N; ++i)
+    if (targets[i] == id) return i;
+  return N;
 }
 
 constexpr DWORD kHcfT[] = {265, 407, 408, 409, 481, 389, 4116, 4102};
-void HcfStep(CAttrSet& set) {
-  static constexpr LONG kTray6Only[] = {kTray6};
-  static constexpr LONG kThin[] = {12};
+// "Tray6" settings fall back, each on its own; the OHP sheets go off with their tray in the same write.
+void HcfStep(CAttrSet& set, Targets& t) {
   if (!Is(set, 810, 0)) return;
-  TrayFallback(set, kTray6Only);
-  Replace(set, 4102, kThin, kAnything);
+  if (Is(set, 265, kTray6)) t.WriteAt({{At(kHcfT, 265), kAuto}});
+  for (DWORD cover : {407u, 408u, 409u})
+    if (Is(set, cover, kTray6)) t.WriteAt({{At(kHcfT, cover), kTray1}});
+  if (Is(set, 389, kTray6)) t.WriteAt({{At(kHcfT, 481), 0}, {At(kHcfT, 389), kAuto}});
+  if (Is(set, 4116, kTray6)) t.WriteAt({{At(kHcfT, 4116), 0}});
+  if (Is(set, 4102, 12)) t.WriteAt({{At(kHcfT, 4102), kAnything}});
 }
 
 constexpr DWORD kFinisherT[] = {266, 444, 326, 344};
-void FinisherStep(CAttrSet& set) {
-  static constexpr LONG kFinisherBins[] = {12, 23, 24};
-  static constexpr LONG kFinisherSelections[] = {14, 1};
+void FinisherStep(CAttrSet& set, Targets& t) {
   if (!Is(set, 807, 0)) return;
-  Replace(set, 266, kFinisherBins, 1);
-  Replace(set, 444, kFinisherSelections, 0);
-  Write(set, 326, 0);
-  Write(set, 344, 0);
+  if (OneOf(GetAttrInt(&set, 266), {12, 23, 24})) t.WriteAt({{0, 1}});
+  if (OneOf(GetAttrInt(&set, 444), {14, 1})) t.WriteAt({{1, 0}});
+  t.WriteAt({{2, 0}, {3, 0}});
 }
 
 constexpr DWORD kStoredPrintT[] = {334};
-void StoredPrintStep(CAttrSet& set) {
-  static constexpr LONG kStoredTypes[] = {1, 2, 4};
-  if (Is(set, 771, 0) && Is(set, 1429, 0)) Replace(set, 334, kStoredTypes, 0);
+void StoredPrintStep(CAttrSet& set, Targets& t) {
+  if (Is(set, 771, 0) && Is(set, 1429, 0) && OneOf(GetAttrInt(&set, 334), {1, 2, 4})) t.WriteAt({{0, 0}});
 }
 
+// The mailbox selection and the main tray, in one write.
 constexpr DWORD kMailBoxT[] = {444, 266};
-void MailBoxStep(CAttrSet& set) {
+void MailBoxStep(CAttrSet& set, Targets& t) {
+  if (!Is(set, 772, 0)) return;
   const LONG selection = GetAttrInt(&set, 444);
-  if (Is(set, 772, 0) && selection >= 3 && selection <= 12) {
-    Write(set, 444, 0);
-    Write(set, 266, 1);
-  }
+  if (selection >= 3 && selection <= 12) t.WriteAt({{0, 0}, {1, 1}});
 }
 
-void MailBoxBinStep(CAttrSet& set) {
+void MailBoxBinStep(CAttrSet& set, Targets& t) {
   for (int n = 1; n <= kMailBoxes; ++n)
     if (Is(set, 812 + n, 0) && GetAttrInt(&set, 444) == n + 2) {
-      Write(set, 444, 0);
-      Write(set, 266, Is(set, 807, 0) ? 1 : 24);
+      t.WriteAt({{0, 0}, {1, Is(set, 807, 0) ? 1 : 24}});
       return;
     }
 }

@@ -205,4 +205,48 @@ TEST_F(Brund3Device, MarginsAndUserForms) {
         << f.length << "x" << f.width << " unit " << f.unit;
 }
 
+// The device corrections look their targets up once and write each change through them: a clause per write,
+// the OHP sheets with their tray, the cleared stapling with the cleared punching and the mailbox selection
+// with the main tray in one; the mailbox sorter is asked before the selection.
+TEST_F(Brund3Device, DeviceCorrectionsWriteThroughTheirTargets) {
+  Brund3Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102}, finisher = {266, 444, 326, 344},
+                           stored = {334}, mail = {444, 266};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = {{265, 11}, {407, 2}, {408, 11}, {409, 2}, {481, 1}, {389, 11}, {4116, 0}, {4102, 12}, {810, 0}},
+        .answer = 1,
+        .order = Written(Then(Written(Then(Written(Then(Written(Then(trays, {810, 265}), trays), {407, 408}), trays),
+                                           {409, 389}), trays), {4116, 4102}), trays),
+        .after = {{265, 7}, {407, 2}, {408, 1}, {481, 0}, {389, 7}, {4116, 0}, {4102, 48}}}},
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = {{265, 11}, {407, 11}, {408, 11}, {409, 11}, {481, 1}, {389, 11}, {4116, 11}, {4102, 12}, {810, 1}},
+        .answer = 1, .order = Then(trays, {810}), .after = {{265, 11}, {481, 1}, {4102, 12}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 24}, {444, 1}, {326, 774}, {344, 0}, {807, 0}}, .answer = 1,
+        .order = Written(Written(Then(Written(Then(finisher, {807, 266}), finisher), {444}), finisher), finisher),
+        .after = {{266, 1}, {444, 0}, {326, 0}, {344, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 4}, {444, 5}, {326, 774}, {344, 771}, {807, 0}}, .answer = 1,
+        .order = Written(Then(finisher, {807, 266, 444}), finisher),
+        .after = {{266, 4}, {444, 5}, {326, 0}, {344, 0}}}},
+      {"DEVAC_HDDRAMDisk", 0, nullptr,
+       {.items = {{334, 2}, {771, 0}, {1429, 0}}, .answer = 1, .order = Written(Then(stored, {771, 1429, 334}), stored),
+        .after = {{334, 0}}}},
+      {"DEVAC_MailBox", 0, nullptr,
+       {.items = {{444, 5}, {266, 4}, {772, 0}}, .answer = 1, .order = Written(Then(mail, {772, 444}), mail),
+        .after = {{444, 0}, {266, 1}}}},
+      {"DEVAC_MailBox", 0, nullptr,
+       {.items = {{444, 5}, {266, 4}, {772, 1}}, .answer = 1, .order = Then(mail, {772}), .after = {{444, 5}, {266, 4}}}},
+      {"DEVAC_MailBoxBinN", 0, nullptr,
+       {.items = {{444, 4}, {266, 4}, {813, 1}, {814, 0}, {807, 16}}, .answer = 1,
+        .order = Written(Then(mail, {813, 814, 444, 807}), mail), .after = {{444, 0}, {266, 24}}}},
+      {"DEVAC_MailBoxBinN", 0, nullptr,
+       {.items = {{444, 5}, {266, 4}, {813, 0}, {815, 0}, {807, 0}}, .answer = 1,
+        .order = Written(Then(mail, {813, 444, 815, 444, 807}), mail), .after = {{444, 0}, {266, 1}}}},
+  });
+  Close();
+}
+
 }  // namespace
