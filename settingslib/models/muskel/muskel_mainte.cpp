@@ -44,19 +44,16 @@ constexpr MemberSpec kMembers[] = {
 static_assert(std::size(kMembers) == 1 + 6 + 1);
 
 constexpr DWORD kRomVersionT[] = {4102};
-void RomVersionStep(CAttrSet& set) {
-  if (Is(set, 1029, 2)) return;
-  if (Is(set, 265, 7) && IsAny(set, 4102, {2, 9, 29, 40, 41, 42, 43, 44})) {
-    const DWORD ids[] = {4102};
-    const Arg anything[] = {48};
-    WriteTargets(&set, ids, anything);
-  }
+// The ROM version is asked before the target is looked up.
+bool WithoutLaterRom(CAttrSet& set) { return !Is(set, 1029, 2); }
+void RomVersionStep(CAttrSet& set, value_tests::Targets& t) {
+  if (Is(set, 265, 7) && IsAny(set, 4102, {2, 9, 29, 40, 41, 42, 43, 44})) t.WriteAt({{0, 48}});
 }
 
 }  // namespace
 
 DEVAC_ROMVERSION::DEVAC_ROMVERSION(CMemberLists& o)
-    : CDeviceCorrection(o, "DEVAC_ROMVERSION", kRomVersionT, RomVersionStep) {}
+    : CDeviceCorrection(o, "DEVAC_ROMVERSION", kRomVersionT, RomVersionStep, WithoutLaterRom) {}
 
 }  // namespace muskel::mainte
 

@@ -7,6 +7,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace muskel {
 
@@ -14,7 +15,7 @@ namespace muskel {
 // nothing while the guard fails or a target is missing and answers 1; otherwise its step corrects the targets.
 class CDeviceCorrection : public CAttrConverter {
  public:
-  using Step = void (*)(CAttrSet& set);
+  using Step = void (*)(CAttrSet& set, value_tests::Targets& targets);
   using Guard = bool (*)(CAttrSet& set);
   CDeviceCorrection(CMemberLists& owner, const char* name, std::span<const DWORD> targets, Step step,
                     Guard guard = nullptr)

@@ -240,4 +240,57 @@ TEST_F(MuskelDevice, TrayModuleReadOnce) {
   Close();
 }
 
+// The option corrections look their targets up once and write each step through them, one write per step:
+// the booklet-tray steps each with the finisher's main tray, the stacker selection with its offset catch, the
+// six finishing items at once, the paper source with the OHP sheets.
+TEST_F(MuskelDevice, CorrectionsWriteEachStepThroughTheirTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> duplex = {16, 321}, booklet = {266, 320, 326, 496, 4097},
+                           finisher = {266, 444, 320, 326, 341, 344, 496, 4097, 331}, hdd = {334, 331},
+                           offset = {331}, side = {444, 266}, trays = {265, 481, 389, 407, 408, 409}, holes = {445},
+                           user = {334};
+  const std::vector<Item> finishing = {{807, 0}, {266, 12}, {444, 1}, {320, 1}, {326, 1}, {341, 1}, {344, 1},
+                                       {496, 1}, {4097, 4}};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_DuplexUnit", 0, nullptr,
+       {.items = {{775, 0}, {16, 2}, {321, 2}}, .answer = 1,
+        .order = Written(Then(Written(Then({775, 16}, duplex), duplex), {321}), duplex), .after = {{16, 1}, {321, 0}}}},
+      {"DEVAC_BookletTray", 0, nullptr,
+       {.items = {{794, 0}, {266, 21}, {320, 11}, {326, 1}, {496, 1}, {4097, 4}}, .answer = 1,
+        .order = Written(Then(Written(Then(Written(Then(Then({794}, booklet), {320}), booklet), {496}), booklet), {4097}),
+                         booklet),
+        .after = {{266, 23}, {320, 0}, {326, 0}, {496, 0}, {4097, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = With(finishing, {{331, 2}}), .answer = 1,
+        .order = Written(Written(Then(Written(Then(Then({807}, finisher), {266}), finisher), {444, 331}), finisher),
+                         finisher),
+        .after = {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {496, 0}, {4097, 0}, {331, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = With(finishing, {{331, 3}}), .answer = 1,
+        .order = Written(Written(Then(Written(Then(Then({807}, finisher), {266}), finisher), {444, 331}), finisher),
+                         finisher),
+        .after = {{444, 0}, {331, 3}}}},
+      {"DEVAC_HDD", 0, nullptr,
+       {.items = {{771, 0}, {334, 1}, {331, 2}, {770, 1}, {18, 1}}, .answer = 1,
+        .order = Written(Written(Then(Then({771}, hdd), {770, 331, 18}), hdd), hdd), .after = {{334, 0}, {331, 0}}}},
+      {"DEVAC_HddToOffset", 0, nullptr,
+       {.items = {{770, 0}, {807, 0}, {331, 2}}, .answer = 1, .order = Written(Then({770, 807}, offset), offset),
+        .after = {{331, 0}}}},
+      {"DEVAC_SIDETRAY", 0, nullptr,
+       {.items = {{444, 3}, {266, 15}, {780, 0}}, .answer = 1, .order = Written(Then(side, {780, 266}), side),
+        .after = {{444, 0}, {266, 1}}}},
+      {"DEVAC_TrayModuleSelect", 0, nullptr,
+       {.items = {{265, 2}, {481, 1}, {389, 3}, {407, 261}, {408, 7}, {409, 262}, {805, 1}}, .answer = 1,
+        .order = Written(Then(Written(Then(Written(Then(trays, {805, 265}), trays), {389, 407}), trays), {408, 409}),
+                         trays),
+        .after = {{265, 7}, {481, 0}, {389, 3}, {407, 1}, {408, 7}, {409, 1}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = {{445, 0}, {1058, 3}}, .answer = 1, .order = Written(Then(holes, {1058}), holes), .after = {{445, 2}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 1}}, .answer = 1, .order = Written(Then(user, {1033, 1033, 334}), user), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+  });
+  Close();
+}
+
 }  // namespace

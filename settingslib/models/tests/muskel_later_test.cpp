@@ -226,4 +226,22 @@ TEST_F(MuskelLater, LongUserPaperTypes) {
                              });
 }
 
+// The ROM-version correction asks the ROM version before it looks its target up, and writes through it.
+TEST_F(MuskelLater, RomVersionAskedBeforeItsTarget) {
+  UseMainte();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> type = {4102};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {265, 7}, {4102, 2}}, .answer = 1, .order = Written(Then({1029}, Then(type, {265, 4102})), type),
+        .after = {{4102, 48}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {265, 1}, {4102, 2}}, .answer = 1, .order = Then({1029}, Then(type, {265})),
+        .after = {{4102, 2}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 2}, {265, 7}, {4102, 2}}, .answer = 1, .order = std::vector<DWORD>{1029}, .after = {{4102, 2}}}},
+  });
+  Close();
+}
+
 }  // namespace
