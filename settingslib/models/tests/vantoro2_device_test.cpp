@@ -65,6 +65,34 @@ TEST_F(Vantoro2Device, SettingsFollowTheOptions) {
   });
 }
 
+// The paper-size group's correction looks its three targets up and asks the group once, whatever its value:
+// then the paper size and the output size, each reset on its own.
+TEST_F(Vantoro2Device, PaperSizeGroupIsAskedOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* group = ConverterNamed(h->object->deviceConverters, "DEVAC_PaperSizeGroup");
+  ASSERT_NE(group, nullptr);
+  const auto convert = [&](CAttrSet* set) { return group->Convert(0, nullptr, set); };
+  const std::vector<DWORD> targets = {8, 262, 327};
+  const auto sizes = [](LONG paper, LONG output, LONG pair, LONG g) {
+    return std::vector<Item>{{8, paper}, {262, output}, {327, pair}, {804, g}};
+  };
+  const ReadTally groupReads{"the group", {804}};
+  const std::vector<CallReadsCase> cases = {
+      {sizes(278, 258, 0, 1), 1, {1}, Written(Then(Written({8, 262, 327, 804, 8}, targets), {262}), targets), {}, 0,
+       {{8, 9}, {327, 8}, {262, 267}}},
+      {sizes(12, 43, 13, 2), 1, {1}, Written({8, 262, 327, 804, 8, 262}, targets), {}, 0,
+       {{8, 12}, {327, 13}, {262, 267}}},
+      {sizes(12, 9, 13, 0), 1, {1}, Then(Written({8, 262, 327, 804, 8}, targets), {262}), {}, 0,
+       {{8, 9}, {327, 8}, {262, 9}}},
+      {sizes(71, 9, 13, 3), 1, {1}, std::nullopt, {{8, 262, 327, 804, 8}}, 0, {{8, 9}, {327, 8}}},
+      {sizes(82, 82, 13, 4), 1, {1}, std::nullopt, {{8, 262, 327, 804, 8}}, 0, {{8, 9}, {327, 8}, {262, 267}}},
+      {sizes(12, 43, 13, 5), 1, {1}, std::vector<DWORD>{8, 262, 327, 804}, {}, 0, {{8, 12}, {327, 13}, {262, 43}}},
+      {sizes(12, 43, 13, kAbsent), 1, {0}, std::vector<DWORD>{8, 262, 327}, {}, 0,
+       {{8, 12}, {327, 13}, {262, 43}}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_PaperSizeGroup", convert, {groupReads}, c);
+}
+
 // Without a sixth tray each missing code is reset in turn, 11 and then 283, every tray tested for the code in
 // its turn: a tray is read once per code, and the trays holding a missing code are reset.
 TEST_F(Vantoro2Device, SixthTrayCodesResetOneAfterTheOther) {

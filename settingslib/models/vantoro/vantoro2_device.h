@@ -8,15 +8,14 @@
 namespace vantoro::v2 {
 
 // Paper sizes the device's paper-size group (804) does not offer: the paper size back to "A4" (paired "A3"),
-// the output size back to "SameAsPaperSize". The group is tested against each of 0 to 4.
+// the output size back to "SameAsPaperSize". The group is read once.
 inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
 inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
 inline constexpr LONG kSizeGroup034Lacks[] = {12, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
 inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
     .name = "DEVAC_PaperSizeGroup",
     .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
-    .companionId = 327,
-    .groupTests = size_groups::k0To4};
+    .companionId = 327};
 
 // Sixth-tray codes the installed kind (810) does not have: trays back to "Auto", "Tray1" or "Off", the OHP
 // insert sheets off; without a kind-5 tray the automatic selection's heavier types back to "Anything".

@@ -31,10 +31,17 @@ constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE = common::OwnedBy(v2fo::CSR_OUTPU
 constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS = common::OwnedBy(v2fo::CSR_OUTPUTSELECTtoPAPERTYPEAPS, kOwner3);
 constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE = common::OwnedBy(v2fo::CSR_COVERtoOUTBINtoPAPERTYPE, kOwner3);
 
+// The Vantoro2 paper-size group correction, its group tested against each of 0 to 4 in turn.
+constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup = [] {
+  PaperSizeGroupSpec inTurn = v2::DEVAC_PaperSizeGroup;
+  inTurn.groupTests = size_groups::k0To4;
+  return inTurn;
+}();
+
 // In construction order; each takes the place of the inherited member of its name at the end of its list.
 constexpr MemberSpec kMembers[] = {
     // Device converters.
-    MakePaperSizeGroup<v2::DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     // Constraint rules.
     CSR_OUTPUTSELECTtoPAPERTYPE,
     CSR_OUTPUTSELECTtoPAPERTYPEAPS,
