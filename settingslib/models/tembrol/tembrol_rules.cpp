@@ -161,13 +161,7 @@ int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-constexpr LONG kAny = kAnyValue;
-
-// The writes of a converter whose targets were looked up first.
-int Write(CAttrSet& local, std::span<const Arg> values) {
-  AssignAttributeValues(&local, values);
-  return 1;
-}
+using value_tests::Targets;
 
 constexpr LONG kKaiW[] = {282, 283, kListEnd};
 constexpr LONG kKai[] = {257, 258, kListEnd};
@@ -181,95 +175,89 @@ constexpr LONG kHeldPrints[] = {1, 2, kListEnd};
 
 }  // namespace
 
+// Each clause with its own condition is one write through the targets, tested after the writes before it.
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 437, 326, 344};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG kind = GetAttrInt(set, 806);
   if (kind != 0 && kind != 1) return 1;
   const std::span<const LONG> lacks = kind == 0 ? std::span<const LONG>(kKaiW) : std::span<const LONG>(kKai);
-  Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny};
   if (AttrValueIn(set, 8, lacks)) {
-    values[0] = 9;
-    values[2] = 8;
+    t.WriteAt({{0, 9}, {2, 8}});
     if (Is(set, 262, kSameAsPaperSize) && (AttrValueIn(set, 326, kMixedStaples) || Is(set, 344, 1542)))
-      values[3] = values[4] = values[5] = 0;
+      t.WriteAt({{3, 0}, {4, 0}, {5, 0}});
   }
   if (AttrValueIn(set, 262, lacks)) {
-    values[1] = kSameAsPaperSize;
-    if (!Is(set, 326, 0) || !Is(set, 344, 0)) values[4] = values[5] = 0;
+    t.WriteAt({{1, kSameAsPaperSize}});
+    if (!Is(set, 326, 0) || !Is(set, 344, 0)) t.WriteAt({{4, 0}, {5, 0}});
   }
-  return Write(local, values);
+  return 1;
 }
 
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 293, 977};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (!Is(set, 1106, 1)) return 1;
-  const Arg values[] = {1, 2, 0};
-  return Write(local, values);
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 1106, 1)) return 1;
+  t.Write({1, 2, 0});
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG finisher = GetAttrInt(set, 807);
   if (finisher == 0) {
-    const Arg values[] = {AttrValueIn(set, 266, kFinisherBins) ? 1 : kAny, Is(set, 444, 1) ? 0 : kAny, 0, 0};
-    return Write(local, values);
-  }
-  if (finisher == 10) {
-    const bool toFinisher = Is(set, 266, 24);
-    const bool doubled = AttrValueIn(set, 326, kDoubleStaples);
-    const bool mixedOff =
-        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
-                               (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes)));
-    const Arg values[] = {toFinisher ? 12 : kAny, 0, doubled || mixedOff ? 0 : kAny, 0};
-    return Write(local, values);
+    if (AttrValueIn(set, 266, kFinisherBins)) t.WriteAt({{0, 1}});
+    if (Is(set, 444, 1)) t.WriteAt({{1, 0}});
+    t.WriteAt({{2, 0}, {3, 0}});
+  } else if (finisher == 10) {
+    if (Is(set, 266, 24)) t.WriteAt({{0, 12}});
+    if (AttrValueIn(set, 326, kDoubleStaples)) t.WriteAt({{2, 0}});
+    if (Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
+                               (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes))))
+      t.WriteAt({{2, 0}});
+    t.WriteAt({{1, 0}, {3, 0}});
   }
   return 1;
 }
 
 int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (!Is(set, 798, 0) || !AttrValueIn(set, 266, kInnerTrayBins)) return 1;
-  const Arg values[] = {0, 1};
-  return Write(local, values);
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 798, 0) || !AttrValueIn(set, 266, kInnerTrayBins)) return 1;
+  t.Write({0, 1});
+  return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   if (unit == 2 || unit == 4) {
-    const Arg values[] = {Is(set, 445, unit == 2 ? 2 : 1) ? 0 : kAny, kAny};
-    return Write(local, values);
+    if (Is(set, 445, unit == 2 ? 2 : 1)) t.WriteAt({{0, 0}});
+    return 1;
   }
-  const Arg values[] = {0, 0};
-  return Write(local, values);
+  t.Write({0, 0});
+  return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (!Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
-  const Arg values[] = {24, kAny, 0, 0};
-  return Write(local, values);
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
+  t.WriteAt({{0, 24}, {2, 0}, {3, 0}});
+  return 1;
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, kHeldPrints)) return 1;
-  const Arg values[] = {0};
-  return Write(local, values);
+  Targets t(set, kTargets);
+  if (!t || GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, kHeldPrints)) return 1;
+  t.Write({0});
+  return 1;
 }
 
 }  // namespace tembrol

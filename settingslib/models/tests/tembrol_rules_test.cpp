@@ -355,7 +355,8 @@ TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
 }
 
 // After their targets the device-option converters ask the option first and then each value in the order of
-// their tests, one read per test; `whole` where nothing is written after them.
+// their tests, one read per test (here no test holds before the last); `whole` where nothing is written after
+// them.
 TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
   ASSERT_NE(Open(), nullptr);
   const struct {
@@ -365,9 +366,9 @@ TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
     std::vector<DWORD> tests;
     bool whole;
   } cases[] = {
-      {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 0}}, {807, 266, 444}, false},
+      {"DEVAC_Finisher", 4, {{266, 1}, {444, 1}, {326, 771}, {344, 0}, {807, 0}}, {807, 266, 444}, false},
       {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 7}}, {807}, true},
-      {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 10}}, {807, 266, 326, 326}, false},
+      {"DEVAC_Finisher", 4, {{266, 1}, {444, 1}, {326, 259}, {344, 0}, {807, 10}}, {807, 266, 326, 326}, false},
       {"DEVAC_Finisher", 4, {{266, 1}, {444, 0}, {326, 1542}, {344, 0}, {807, 10}, {7, 2}, {8, 9}},
        {807, 266, 326, 326, 7, 7, 8}, false},
       {"DEVAC_EXIT2TRAY", 2, {{444, 1}, {266, 25}, {798, 0}}, {798, 266}, false},
@@ -398,6 +399,69 @@ TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
     }
     EXPECT_EQ(GetAttrInt(&set, 334), type == 3 ? 3 : 0);
   }
+  Close();
+}
+
+// The device corrections write each change through the targets they looked up: one write per clause with
+// its own condition (tested after the writes before it), the clauses joined by "and" in one, and no write
+// where nothing changes.
+TEST_F(TembrolRules, DeviceCorrectionsWriteOneClauseAtATime) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> sizes = {8, 262, 327}, kai = {8, 262, 327, 437, 326, 344}, finisher = {266, 444, 326, 344},
+                           holes = {445, 344};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_PaperSizeGroup", 0, nullptr,
+       {.items = {{8, 257}, {262, 258}, {327, 0}, {804, 1}}, .answer = 1,
+        .order = Written(Then(Written(Then(sizes, {804, 8}), sizes), {262}), sizes),
+        .after = {{8, 9}, {262, 267}, {327, 8}}}},
+      {"DEVAC_PaperSizeGroup", 0, nullptr,
+       {.items = {{8, 9}, {262, 9}, {327, 0}, {804, 1}}, .answer = 1, .order = Then(sizes, {804, 8, 262}),
+        .after = {{8, 9}, {262, 9}, {327, 0}}}},
+      {"DEVAC_8K16K", 0, nullptr,
+       {.items = {{8, 282}, {262, 267}, {327, 0}, {437, 1}, {326, 1542}, {344, 0}, {806, 0}}, .answer = 1,
+        .order = Then(Written(Then(Written(Then(kai, {806, 8}), kai), {262, 326}), kai), {262}),
+        .after = {{8, 9}, {262, 267}, {327, 8}, {437, 0}, {326, 0}, {344, 0}}}},
+      {"DEVAC_8K16K", 0, nullptr,
+       {.items = {{8, 282}, {262, 283}, {327, 0}, {437, 1}, {326, 0}, {344, 0}, {806, 0}}, .answer = 1,
+        .order = Then(Written(Then(Written(Then(kai, {806, 8}), kai), {262, 262}), kai), {326, 344}),
+        .after = {{8, 9}, {262, 267}, {327, 8}, {437, 1}}}},
+      {"DEVAC_8K16K", 0, nullptr,
+       {.items = {{8, 9}, {262, 258}, {327, 0}, {437, 1}, {326, 259}, {344, 0}, {806, 1}}, .answer = 1,
+        .order = Written(Then(Written(Then(kai, {806, 8, 262}), kai), {326}), kai),
+        .after = {{8, 9}, {262, 267}, {437, 1}, {326, 0}, {344, 0}}}},
+      {"DEVAC_8K16K", 0, nullptr,
+       {.items = {{8, 9}, {262, 9}, {327, 0}, {437, 1}, {326, 259}, {344, 0}, {806, 1}}, .answer = 1,
+        .order = Then(kai, {806, 8, 262}), .after = {{8, 9}, {262, 9}, {326, 259}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 24}, {444, 1}, {326, 771}, {344, 257}, {807, 0}}, .answer = 1,
+        .order = Written(Written(Then(Written(Then(finisher, {807, 266}), finisher), {444}), finisher), finisher),
+        .after = {{266, 1}, {444, 0}, {326, 0}, {344, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 1}, {444, 0}, {326, 771}, {344, 257}, {807, 0}}, .answer = 1,
+        .order = Written(Then(finisher, {807, 266, 444}), finisher), .after = {{266, 1}, {326, 0}, {344, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 24}, {444, 1}, {326, 771}, {344, 257}, {807, 10}}, .answer = 1,
+        .order = Written(Then(Written(Then(Written(Then(finisher, {807, 266}), finisher), {326}), finisher), {326}),
+                         finisher),
+        .after = {{266, 12}, {444, 0}, {326, 0}, {344, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 1}, {444, 1}, {326, 1542}, {344, 257}, {807, 10}, {7, 2}, {8, 9}}, .answer = 1,
+        .order = Written(Written(Then(finisher, {807, 266, 326, 326, 7, 7, 8}), finisher), finisher),
+        .after = {{266, 1}, {444, 0}, {326, 0}, {344, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 1}, {444, 1}, {326, 1542}, {344, 257}, {807, 10}, {7, 1}, {8, 9}}, .answer = 1,
+        .order = Written(Then(finisher, {807, 266, 326, 326, 7, 8, 7}), finisher),
+        .after = {{266, 1}, {444, 0}, {326, 1542}, {344, 0}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = {{445, 2}, {344, 771}, {1058, 2}}, .answer = 1, .order = Written(Then(holes, {1058, 445}), holes),
+        .after = {{445, 0}, {344, 771}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = {{445, 2}, {344, 771}, {1058, 4}}, .answer = 1, .order = Then(holes, {1058, 445}),
+        .after = {{445, 2}, {344, 771}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = {{445, 1}, {344, 771}, {1058, 0}}, .answer = 1, .order = Written(Then(holes, {1058}), holes),
+        .after = {{445, 0}, {344, 0}}}},
+  });
   Close();
 }
 
