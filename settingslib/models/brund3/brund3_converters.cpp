@@ -24,11 +24,12 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kStaplePosition, kStapleMixed, kOrientation, kFoldingType};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets looked up once; each word writes through them.
+  value_tests::Targets targets(set, kTargets);
+  if (set && !targets) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, LONG orientation) {
-    const Arg v[] = {code, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? targets.Write({code, mixed, orientation, kAnyValue}) : 1;
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (Is(set, kFinisher, kNoFinisher)) return CAttrConverter::Convert(keywordId, value, set);
@@ -42,12 +43,10 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
-  auto write = [&](LONG code, LONG mixed, LONG orientation) {
-    const Arg v[] = {code, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
-  };
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  value_tests::Targets targets(set, kTargets);
+  if (set && !targets) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](LONG code, LONG mixed, LONG orientation) { return set ? targets.Write({code, mixed, orientation}) : 1; };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (!Is(set, kFinisher, kFinisher16) || Is(set, kPunchUnit, 0)) return CAttrConverter::Convert(keywordId, value, set);
   if (const PositionChoice c = PositionOnSheet(value, finishing::kPunchPositions, set); c.matched)

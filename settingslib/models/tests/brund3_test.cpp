@@ -250,6 +250,30 @@ TEST_F(Brund3, StapleAndPunch) {
   }, kWorkingOnly);
 }
 
+// The staple and punch converters look their targets up once, before the word, and write through them.
+TEST_F(Brund3, StapleAndPunchLookTheirTargetsUpOnce) {
+  Brund3Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
+  const std::vector<Item> stapleItems = {{326, 259}, {342, 1}, {7, 1}, {4097, 0}, {807, 16}};
+  const std::vector<Item> punchItems = {{344, 771}, {343, 1}, {7, 2}, {807, 16}, {1058, 2}};
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_Staple", 1006, "None", {.items = stapleItems, .answer = 1, .order = Written(staple, staple),
+                                   .after = {{326, 0}, {342, 0}, {7, 1}}}},
+      {"AC_Staple", 1006, "TopLeft", {.items = stapleItems, .answer = 1, .order = Written(Then(staple, {807}), staple),
+                                      .after = {{326, 774}, {342, 0}}}},
+      {"AC_Staple", 1006, "MixSize2", {.items = stapleItems, .answer = 1, .order = Written(Then(staple, {807}), staple),
+                                       .after = {{326, 1799}, {342, 1}}}},
+      {"AC_Staple", 1006, "None", {.items = {{326, 259}, {7, 1}, {4097, 0}}, .answer = 0, .order = std::vector<DWORD>{326},
+                                   .after = {{326, 259}}}},
+      {"AC_Punch", 1042, "None", {.items = punchItems, .answer = 1, .order = Written(punch, punch),
+                                  .after = {{344, 0}, {343, 0}, {7, 2}}}},
+      {"AC_Punch", 1042, "MixSize", {.items = punchItems, .answer = 1, .order = Written(Then(punch, {807, 1058}), punch),
+                                     .after = {{344, 1542}, {343, 1}}}},
+  });
+  Close();
+}
+
 TEST_F(Brund3, FoldingJobAndQuality) {
   RunSettings({
       {"Folding:FoldingNone", {{4097, 5}, {326, 259}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
@@ -308,21 +332,21 @@ TEST_F(Brund3, SwitchedOffKeywords) {
 
 // After its targets and the finisher, a position word reads the orientation, then the pages per sheet, to know
 // whether the page is turned; its LAND and PORT forms name the orientation and read the pages alone; the other
-// words and an unknown one look at neither.
+// words and an unknown one look at neither. The write goes through the targets looked up first.
 TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 16}, {295, 8}};
   const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 8}};
   const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807}, s, s, s})},
-      {"AC_Staple", 1006, "MixSize", staple, 1, Joined({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, Joined({s, {807}, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 7, 295}, p, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 1058, 295}, p, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 1058}, p, p})},
       {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807, 1058}})},
   });
   Close();
