@@ -31,12 +31,13 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   return FallBackLackingTrays(set, kFeederFallback);
 }
 
+// The cover's paper type and tray, each written on its own through the targets looked up first.
 int DEVAC_OptionHCFSelect_Kurumi::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8270, 8272};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local) || !IsAny(set, 810, {0, 2})) return 1;
-  if (IsAny(set, 8270, {2, 24, 29, 66, 67, 61, 62, 64, 65, 110, 111, 107, 109})) Put(set, 8270, 48);
-  if (IsAny(set, 8272, {275, 276})) Put(set, 8272, 7);
+  value_tests::Targets targets(set, kTargets);
+  if (!targets || !IsAny(set, 810, {0, 2})) return 1;
+  if (IsAny(set, 8270, {2, 24, 29, 66, 67, 61, 62, 64, 65, 110, 111, 107, 109})) targets.WriteAt({{0, 48}});
+  if (IsAny(set, 8272, {275, 276})) targets.WriteAt({{1, 7}});
   return 1;
 }
 

@@ -312,4 +312,23 @@ TEST_F(IlmavarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The cover correction looks its two targets up once and writes each of them on its own through them.
+TEST_F(IlmavarTest, CoverCorrectionWritesThroughItsTargets) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> cover = {8270, 8272};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_OptionHCFSelect_Kurumi", 0, nullptr,
+       {.items = {{8270, 2}, {8272, 275}, {810, 0}}, .answer = 1,
+        .order = Written(Then(Written(Then(cover, {810, 8270}), cover), {8272}), cover), .after = {{8270, 48}, {8272, 7}}}},
+      {"DEVAC_OptionHCFSelect_Kurumi", 0, nullptr,
+       {.items = {{8270, 0}, {8272, 276}, {810, 2}}, .answer = 1, .order = Written(Then(cover, {810, 8270, 8272}), cover),
+        .after = {{8270, 0}, {8272, 7}}}},
+      {"DEVAC_OptionHCFSelect_Kurumi", 0, nullptr,
+       {.items = {{8270, 2}, {8272, 275}, {810, 4}}, .answer = 1, .order = Then(cover, {810}),
+        .after = {{8270, 2}, {8272, 275}}}},
+  });
+  Close();
+}
+
 }  // namespace
