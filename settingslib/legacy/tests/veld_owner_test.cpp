@@ -122,6 +122,37 @@ TEST(VeldOwner, JobOwnerOnWindowsNt4) {
   }
 }
 
+// On NT 4 a name of up to 24 characters goes whole into the 50-byte wide field, zero-filled, and the call
+// leaves the thread's last error as it was.
+TEST(VeldOwner, NamesUpTo24CharactersConvertWholeOnWindowsNt4) {
+  const size_t size = static_cast<size_t>([] {
+    OwnerPrinter probe(true, {});
+    return NT40GetPdRecordSizeVeld();
+  }());
+  const struct {
+    std::string name;
+    std::u16string stored;
+  } cases[] = {
+      {"A", u"A"},
+      {std::string(23, 'n'), std::u16string(23, u'n')},
+      {std::string(24, 'm'), std::u16string(24, u'm')},
+      {"\x82\xa0\x82\xa2" + std::string(22, 'k'), u"\u3042\u3044" + std::u16string(22, u'k')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnerPrinter p(true, std::vector<BYTE>(size, 0x11));
+    SetLastError(0xBEEF);
+    ASSERT_EQ(NT40SetJobOwnerVeld("Office", 2, c.name.c_str(), 7), 1);
+    EXPECT_EQ(GetLastError(), 0xBEEFu);
+    const std::vector<BYTE> stored = p.Stored();
+    ASSERT_EQ(stored.size(), size);
+    std::vector<BYTE> field(50, 0);
+    std::memcpy(field.data(), c.stored.data(), c.stored.size() * 2);
+    EXPECT_EQ(std::vector<BYTE>(stored.begin() + 176, stored.begin() + 226), field);
+    EXPECT_EQ(stored[226], 0x11);
+  }
+}
+
 TEST(VeldOwner, UserNameAuthorityOnWindowsNt4) {
   OwnerPrinter probe(true, {});
   const size_t size = static_cast<size_t>(NT40GetPdRecordSizeVeld());

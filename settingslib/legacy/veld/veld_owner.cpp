@@ -223,10 +223,13 @@ int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWO
   Put16(r, kOwnerKindAt, kStoredKind[kind]);
   // A name as it was read keeps the stored one whole.
   if (name && *name && NameAsReadNt(r) != name) {
+    // Converted whole into room for any name the field can take (24 characters and the end), then cut.
+    WCHAR wide[kOwnerNameBytes] = {};
+    const int length = static_cast<int>(strnlen(name, kOwnerNameBytes));
+    const int n = std::max(0, MultiByteToWideChar(CP_ACP, 0, name, length, wide, static_cast<int>(kOwnerNameBytes)));
     std::memset(r.data() + kOwnerNameAt, 0, kOwnerNameBytes);
-    auto* wide = reinterpret_cast<WCHAR*>(r.data() + kOwnerNameAt);
-    MultiByteToWideChar(CP_ACP, 0, name, -1, wide, static_cast<int>(kOwnerNameBytes / 2) - 1);
-    wide[kOwnerNameBytes / 2 - 1] = 0;
+    const size_t kept = std::min(static_cast<size_t>(n), kOwnerNameBytes / 2 - 1);
+    std::memcpy(r.data() + kOwnerNameAt, wide, kept * 2);
   }
   return WriteVeldPrinterDataNt(printerName, r, logFlags);
 }
