@@ -74,7 +74,7 @@ constexpr MemberSpec kMembers[] = {
     // Rules.
     PaperType,
     // Device-option converters.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
 };
 static_assert(std::size(kMembers<kMonoPaperType>) == 1 + 27 + 1 + 1);
 

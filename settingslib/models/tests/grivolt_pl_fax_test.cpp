@@ -394,4 +394,32 @@ TEST_F(GrivoltFax, G4DestinationsLeaveWithoutTheKit) {
   }
 }
 
+// Without the kit the count is written back also when the master set holds no book: 0 for a count that cannot
+// be read. With the kit, or without a kit item, nothing is written.
+TEST_F(GrivoltFax, G4CountWrittenWithoutABook) {
+  const struct {
+    LONG kit;
+    LONG count;
+    LONG after;
+  } cases[] = {{0, kAbsent, 0}, {1, kAbsent, -1}, {kAbsent, kAbsent, -1}};
+  for (const FaxDriver& d : FaxDrivers()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(d.name + " kit " + std::to_string(c.kit));
+      Use(d);
+      d.items();
+      Given({{52994, kAbsent}, {380, c.count}});
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_EQ(h->object->masterSet().Find(52994), nullptr);
+      ASSERT_EQ(Working(380), -1);
+      CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
+      ASSERT_NE(purge, nullptr);
+      CAttrSet set(true);
+      if (c.kit != kAbsent) set.Add(784, std::make_unique<CAttrIntValue>(c.kit));
+      EXPECT_EQ(purge->Convert(0, nullptr, &set), 1);
+      EXPECT_EQ(Working(380), c.after);
+      Close();
+    }
+  }
+}
+
 }  // namespace
