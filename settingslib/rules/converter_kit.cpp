@@ -308,7 +308,7 @@ void DeclareSecretTargets(CMemberLists& owner, std::span<const DWORD> targets) {
 }
 
 int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins, std::span<const PaperExtent> papers,
-                      const DWORD limits[4], UserPaperEdges edges) {
+                      const DWORD limits[4], UserPaperEdges edges, LONG edgesAsked) {
   if (!paperName || !margins) return 0;
   LONG width = 0, length = 0;
   bool known = false;
@@ -324,6 +324,7 @@ int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins,
     std::snprintf(user, sizeof user, "User%d", n);
     if (lstrcmpiA(paperName, user) != 0) continue;
     char formName[64] = {};
+    width = length = edgesAsked;
     if (!o.GetForm(n, &length, &width, formName, sizeof formName)) return 0;
     if (edges == UserPaperEdges::LargerIsLength && width > length) std::swap(width, length);
     known = true;

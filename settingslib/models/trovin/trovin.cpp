@@ -196,7 +196,8 @@ int CQvDdmTrovin::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmTrovin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // A user paper's form is asked with its width and length at -1.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
 }
 
 int CQvDdmTrovin::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

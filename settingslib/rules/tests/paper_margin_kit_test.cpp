@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/model_fixture.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/paper_margin_kit.h"
@@ -108,6 +110,33 @@ TEST_F(PaperMarginKit, UserPaperEdgesAsGivenOrLargerAsLength) {
   for (const Case& c : cases)
     EXPECT_EQ(CheckPaperMargins(*h->object, c.paper, c.margins, kPapers, kMarginsUpTo500, c.edges), c.want)
         << c.paper << " " << c.margins[0] << " " << c.margins[1] << " " << static_cast<int>(c.edges);
+}
+
+// A user paper's form is asked with a cleared 64-byte name buffer and the width and length it starts from: 0
+// unless the model gives another start; a fixed paper and another name ask no form.
+TEST(PaperMarginKitForms, UserPapersAskTheirFormFromTheGivenStart) {
+  FormNoting<CQvDdmBase> model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+  const LONG margins[4] = {0, 0, 0, 0};
+  struct Case {
+    const char* paper;
+    LONG start;
+    int answer;
+    std::vector<FormRead> reads;
+  } cases[] = {
+      {"User2", 0, 1, {{2, 64, true, 0, 0}}},   {"User2", -1, 1, {{2, 64, true, -1, -1}}},
+      {"user3", -1, 1, {{3, 64, true, -1, -1}}}, {"User7", -1, 0, {{7, 64, true, -1, -1}}},
+      {"A4", -1, 1, {}},                         {"User21", -1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    model.reads.clear();
+    EXPECT_EQ(CheckPaperMargins(model, c.paper, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, c.start),
+              c.answer)
+        << c.paper << " " << c.start;
+    EXPECT_EQ(model.reads, c.reads) << c.paper << " " << c.start;
+  }
+  model.reads.clear();
+  EXPECT_EQ(CheckPaperMargins(model, "User2", margins, kPapers, kMarginsUpTo500), 1);
+  EXPECT_EQ(model.reads, (std::vector<FormRead>{{2, 64, true, 0, 0}}));
 }
 
 }  // namespace
