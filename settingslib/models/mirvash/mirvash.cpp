@@ -169,7 +169,8 @@ CQvDdmMirvash::CQvDdmMirvash(DWORD logFlags, const char* printerName, const char
 CQvDdmMirvash::~CQvDdmMirvash() = default;
 
 int CQvDdmMirvash::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // A user paper's form is asked with its width and length at -1.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
 }
 
 int CQvDdmMirvash::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
