@@ -13,7 +13,7 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
   }
   CAttrSet local(false);
   if (!GatherTargets(set, ids, local)) return 1;
-  if (spec.afterGather) spec.afterGather(set);
+  if (spec.afterGather) spec.afterGather(set, local);
   // Read once: the option as an integer, or none.
   std::optional<LONG> option;
   if (spec.optionReads == TrayOptionReads::kOnce) {
@@ -30,8 +30,8 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
     for (const FallbackTray& t : spec.trays) {
       end += t.companionId ? 2 : 1;
       if (t.gatheredOnly || !AttrValueIn(set, t.id, c.lacking)) continue;
-      // Leading entries kept, this tray (and its companion) written.
-      std::vector<Arg> values(end, Arg(kAnyValue));
+      // Leading entries kept, this tray (and its companion) written; with every target, the later ones kept too.
+      std::vector<Arg> values(spec.writes == TrayWrites::kEveryTarget ? ids.size() : end, Arg(kAnyValue));
       if (t.companionId) values[end - 2] = Arg(t.companionTo);
       values[end - 1] = Arg(t.to);
       AssignAttributeValues(&local, values);

@@ -67,18 +67,23 @@ inline constexpr LackingTrays kUpToTray4FromOne[] = {{1, kTrays2To4}, {2, kTrays
 // How the choices read the option item: once for them all, once per choice, or once per choice up to the
 // first that holds (each choice an "else" of the one before).
 enum class TrayOptionReads { kOnce, kPerChoice, kUntilOneHolds };
+// How far a tray's write runs over the gathered settings: up to that tray (the settings after it not handed a
+// value), or one value for every gathered setting, the others left unchanged.
+enum class TrayWrites { kUpToTheTray, kEveryTarget };
 // Every tray and companion must be in the set, else nothing changes. Then each choice in turn takes the option,
 // and when it holds, each tray in turn is tested and, when lacking, written on its own (its companion first).
-// `afterGather`, when given, runs once the trays are gathered and before the option is read. With `onlyWhen`
+// `afterGather`, when given, runs once the trays are gathered and before the option is read; it writes through
+// the gathered settings it is handed. With `onlyWhen`
 // the option is tested against those values before anything else: when it holds none, nothing is read further.
 struct TrayFallbackSpec {
   const char* name;
   DWORD optionId;  // the tray modules (805), the feeder (810)
   std::span<const LackingTrays> choices;
   std::span<const FallbackTray> trays = kSourceOhpInsertTrays;
-  void (*afterGather)(CAttrSet* set) = nullptr;
+  void (*afterGather)(CAttrSet* set, CAttrSet& gathered) = nullptr;
   TrayOptionReads optionReads = TrayOptionReads::kOnce;
   std::span<const LONG> onlyWhen = {};
+  TrayWrites writes = TrayWrites::kUpToTheTray;
 };
 // The fallback of `spec` on the set; always 1, as a device converter answers.
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec);

@@ -53,7 +53,8 @@ inline constexpr FallbackTray kBrund3FallbackTrays[] = {{265, 7}, {407, 1}, {408
                                                         {4116, 0}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
                                                          tray_modules::kLargeAndTrays3To4, kBrund3FallbackTrays,
-                                                         nullptr, TrayOptionReads::kPerChoice};
+                                                         nullptr, TrayOptionReads::kPerChoice, {},
+                                                         TrayWrites::kEveryTarget};
 // Without the mailbox sorter a mailbox selection becomes the main tray.
 class DEVAC_MailBox : public CDeviceFallback {
  public:

@@ -1,6 +1,7 @@
 // The device-option converters of CQvDdmIlmavar.
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "settingslib/models/ilmavar/ilmavar_rules.h"
 #include "settingslib/rules/converter_kit.h"
@@ -10,21 +11,18 @@ namespace ilmavar {
 
 namespace {
 
-using value_tests::Is;
 using value_tests::IsAny;
-
-void Put(CAttrSet* set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(set, target, v);
-}
 
 }  // namespace
 
-void DropSecondKindApsTypes(CAttrSet* set) {
-  if (IsAny(set, 810, {0, 2}) &&
-      IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 110, 111, 107, 109, 61, 63, 62, 64, 65}))
-    Put(set, 4102, 48);
+// Written through the gathered settings: one value for each, the paper type's 48 in its place.
+void DropSecondKindApsTypes(CAttrSet* set, CAttrSet& gathered) {
+  if (!IsAny(set, 810, {0, 2}) ||
+      !IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 110, 111, 107, 109, 61, 63, 62, 64, 65}))
+    return;
+  std::vector<Arg> values;
+  for (const AttrPair& p : gathered) values.push_back(p.id == 4102 ? Arg(48) : Arg(kAnyValue));
+  AssignAttributeValues(&gathered, values);
 }
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {

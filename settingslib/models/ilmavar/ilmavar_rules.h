@@ -183,9 +183,10 @@ inline constexpr LackingTrays kFeederLacks[] = {{0, kNoFeederTrays}, {2, kFirstK
 // The trays with the paper type for automatic selection gathered in its place; that type leaves first.
 inline constexpr FallbackTray kFeederSettings[] = {{265, 7}, {389, 7, 481, 0}, {407, 1}, {408, 1},
                                                    {409, 1}, {4102, 0, 0, 0, true}, {4116, 0}};
-void DropSecondKindApsTypes(CAttrSet* set);
+void DropSecondKindApsTypes(CAttrSet* set, CAttrSet& gathered);
 inline constexpr TrayFallbackSpec kFeederFallback{"DEVAC_OptionHCFSelect", 810, kFeederLacks, kFeederSettings,
-                                                  DropSecondKindApsTypes};
+                                                  DropSecondKindApsTypes, TrayOptionReads::kOnce, {},
+                                                  TrayWrites::kEveryTarget};
 // The feeder's trays and paper types the fitted kind (810) lacks leave the settings.
 class DEVAC_OptionHCFSelect : public CAttrConverter {
  public:

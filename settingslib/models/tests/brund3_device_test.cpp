@@ -212,7 +212,7 @@ TEST_F(Brund3Device, DeviceCorrectionsWriteThroughTheirTargets) {
   Brund3Items();
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102}, finisher = {266, 444, 326, 344},
-                           stored = {334}, mail = {444, 266};
+                           stored = {334}, mail = {444, 266}, module = {265, 407, 408, 409, 481, 389, 4116};
   RunConverterCallReads(*h->object, {}, {
       {"DEVAC_OptionHCFSelect", 0, nullptr,
        {.items = {{265, 11}, {407, 2}, {408, 11}, {409, 2}, {481, 1}, {389, 11}, {4116, 0}, {4102, 12}, {810, 0}},
@@ -245,6 +245,12 @@ TEST_F(Brund3Device, DeviceCorrectionsWriteThroughTheirTargets) {
       {"DEVAC_MailBoxBinN", 0, nullptr,
        {.items = {{444, 5}, {266, 4}, {813, 0}, {815, 0}, {807, 0}}, .answer = 1,
         .order = Written(Then(mail, {813, 444, 815, 444, 807}), mail), .after = {{444, 0}, {266, 1}}}},
+      // The tray module is asked per choice; each lacking tray is written with one value for every target.
+      {"DEVAC_TrayModuleSelect", 0, nullptr,
+       {.items = {{265, 261}, {407, 2}, {408, 262}, {409, 1}, {481, 1}, {389, 261}, {4116, 0}, {805, 1}}, .answer = 1,
+        .order = Then(Written(Then(Written(Then(Written(Then(module, {805, 805, 265}), module), {407, 408}), module),
+                                   {409, 389}), module), {4116, 805}),
+        .after = {{265, 7}, {407, 2}, {408, 1}, {409, 1}, {481, 0}, {389, 7}, {4116, 0}}}},
   });
   Close();
 }

@@ -331,4 +331,29 @@ TEST_F(IlmavarTest, CoverCorrectionWritesThroughItsTargets) {
   Close();
 }
 
+// The feeder correction writes the paper type, then each lacking tray, through the settings it gathered first,
+// one value for every setting.
+TEST_F(IlmavarTest, FeederCorrectionWritesThroughItsSettings) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> settings = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  const auto items = [](LONG feeder, LONG type, LONG source, LONG ohpTray, LONG insertTray) {
+    return std::vector<Item>{{265, source}, {481, 1}, {389, ohpTray}, {407, 1}, {408, 1}, {409, insertTray},
+                             {4102, type}, {4116, 0}, {810, feeder}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = items(2, 110, 275, 1, 1), .answer = 1,
+        .order = Then(Written(Then(Written(Then(settings, {810, 4102}), settings), {810, 265}), settings),
+                      {389, 407, 408, 409, 4116}),
+        .after = {{4102, 48}, {265, 7}, {481, 1}, {389, 1}}}},
+      {"DEVAC_OptionHCFSelect", 0, nullptr,
+       {.items = items(0, 1, 1, 274, 268), .answer = 1,
+        .order = Then(Written(Then(Written(Then(settings, {810, 4102, 810, 265, 389}), settings), {407, 408, 409}),
+                              settings), {4116}),
+        .after = {{4102, 1}, {265, 1}, {481, 0}, {389, 7}, {409, 1}}}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -175,7 +175,7 @@ TEST(TrayFallbackKitTest, OptionTestedBeforeTheGather) {
 // A setting gathered only is needed and read in its place but never tested or written; the step after the
 // gather runs once, before the first choice.
 std::vector<std::string>* g_stepLog = nullptr;
-void NoteStep(CAttrSet*) { g_stepLog->push_back("step"); }
+void NoteStep(CAttrSet*, CAttrSet&) { g_stepLog->push_back("step"); }
 TEST(TrayFallbackKitTest, GatheredOnlySettingAndTheStepAfterTheGather) {
   plat::testing::MachineFixture machine;
   Owner owner;
@@ -204,6 +204,53 @@ TEST(TrayFallbackKitTest, GatheredOnlySettingAndTheStepAfterTheGather) {
   EXPECT_EQ(c.Convert(0, nullptr, &lacking), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"265:3"}));
   g_stepLog = nullptr;
+}
+
+// A tray's write runs up to that tray, or over every gathered setting; the step after the gather writes through
+// the gathered settings, looking nothing up again.
+void PaperTypeStep(CAttrSet*, CAttrSet& gathered) {
+  const Arg values[] = {kAnyValue, kAnyValue, kAnyValue, 48, kAnyValue};
+  AssignAttributeValues(&gathered, values);
+}
+TEST(TrayFallbackKitTest, WritesRunUpToTheTrayOrOverEveryTarget) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr LONG kThree[] = {3};
+  static constexpr LackingTrays kTurns[] = {{0, kThree}};
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {389, 7, 481, 0}, {4102, 0, 0, 0, true}, {4116, 0}};
+  static constexpr TrayFallbackSpec kUpTo{"DEVAC_OptionHCFSelect", 810, kTurns, kTrays, PaperTypeStep};
+  static constexpr TrayFallbackSpec kEvery{
+      "DEVAC_OptionHCFSelect", 810, kTurns, kTrays, PaperTypeStep, TrayOptionReads::kOnce, {}, TrayWrites::kEveryTarget};
+  const std::vector<std::string> gathered = {"265:3", "481:1", "389:5", "4102:2", "4116:3"};
+  const auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // The step's write of the paper type: every gathered setting, checked then set.
+  const std::vector<std::string> typeWrite = then(gathered, gathered);
+  const std::vector<std::string> afterType = {"265:3", "481:1", "389:5", "4102:48", "4116:3"};
+  const std::vector<std::string> afterSource = {"265:7", "481:1", "389:5", "4102:48", "4116:3"};
+  const struct {
+    const TrayFallbackSpec* spec;
+    std::vector<std::string> log;
+  } cases[] = {
+      {&kUpTo, then(then(then(then(then(then(gathered, typeWrite), {"810:0", "265:3", "265:3", "265:3", "389:5"}),
+                                    {"4116:3"}), afterSource), afterSource), {})},
+      {&kEvery, then(then(then(then(then(then(then(gathered, typeWrite), {"810:0", "265:3"}), then(afterType, afterType)),
+                                    {"389:5", "4116:3"}), afterSource), afterSource), {})},
+  };
+  for (const auto& k : cases) {
+    CTrayFallbackConverter c(owner, *k.spec);
+    std::vector<std::string> log;
+    CAttrSet set(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{810, 0}, {265, 3}, {481, 1}, {389, 5}, {4102, 2}, {4116, 3}})
+      set.Add(id, std::make_unique<LoggedInt>(id, v, log));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(log, k.log) << static_cast<int>(k.spec->writes) << " " << ::testing::PrintToString(log);
+    EXPECT_EQ(GetAttrInt(&set, 265), 7);
+    EXPECT_EQ(GetAttrInt(&set, 4102), 48);
+    EXPECT_EQ(GetAttrInt(&set, 4116), 0);
+  }
 }
 
 }  // namespace
