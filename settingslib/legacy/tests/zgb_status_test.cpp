@@ -131,4 +131,41 @@ TEST(ZgbStatus, ColourBalanceInTheDeviceModesOrder) {
   }
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// On NT 4 the profile file names come from the device mode's wide texts: a name longer than the record's
+// 130 bytes in the ANSI code page is cut at whole characters, not lost.
+TEST(ZgbStatus, LongProfileFileNamesAreCutAtWholeCharacters) {
+  const std::u16string a(70, u'\u3042');  // 140 bytes in the ANSI code page
+  const struct {
+    std::u16string wide;
+    std::string ansi;
+  } cases[] = {
+      {u"monitor.icm", "monitor.icm"},
+      {a, Repeated("\x82\xa0", 64)},           // 64 whole characters, 128 bytes
+      {u"x" + a, "x" + Repeated("\x82\xa0", 64)},  // 129 bytes
+      {std::u16string(129, u'y'), std::string(129, 'y')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ansi.size());
+    Handle x(zgbtest::Xp());
+    ASSERT_NE(x.h, nullptr);
+    for (BYTE* (*field)(void*) : {NT40GetDmField0xF2Zgb2, NT40GetDmField0x1FCZgb2}) {
+      BYTE* at = field(x.h->workDevmode);
+      ASSERT_NE(at, nullptr);
+      std::memset(at, 0, 260);
+      std::memcpy(at, c.wide.data(), c.wide.size() * 2);
+    }
+    const PrintStatus st = x.Status();
+    for (size_t offset : {520u, 650u}) {
+      std::string field(reinterpret_cast<const char*>(st.bytes + offset), 130);
+      EXPECT_EQ(field, c.ansi + std::string(130 - c.ansi.size(), '\0')) << offset;
+    }
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/spool/devmode.h"
 #include "platform/text/codepage.h"
+#include "platform/text/text.h"
 #include "platform/win/memory.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -63,10 +64,12 @@ struct Query {
       if (!c) break;
       w.push_back(c);
     }
+    // Converted whole, then cut to the room at whole characters: a longer text is kept in part, not lost.
     char buffer[520] = {};
     int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()), buffer,
-                                static_cast<int>(room - 1), nullptr, nullptr);
-    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+                                static_cast<int>(sizeof buffer), nullptr, nullptr);
+    if (n <= 0) return {};
+    return std::string(plat::AnsiPrefix(std::string_view(buffer, static_cast<size_t>(n)), room - 1));
   }
   void Text(size_t at, std::string_view text, size_t room) const {
     const size_t n = std::min(text.size(), room - 1);
