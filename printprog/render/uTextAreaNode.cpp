@@ -222,12 +222,13 @@ void CTextAreaNode::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& par
     if (!cc.y.empty()) textPositions[k].y = cc.y[0];
   } else if (k > 0) {
     const CCss& pc = *parent.css;
-    const double f = pc.fontSize, l = pc.sodipodi_linespacing;
+    // The editor's line steps count in font units, s of them to a page unit.
+    const double f = pc.fontSize, l = pc.sodipodi_linespacing, s = textPathSeido;
     if (pc.writing_mode != WRITING_TB) {
-      textPositions[k].y += f * 1.8 * l;
+      textPositions[k].y += f * 1.8 * l / s;
       textPositions[k].x = textPositions[0].x;
     } else {
-      textPositions[k].x -= l * f * 0.35 * 2;
+      textPositions[k].x -= l * f * 0.35 * 2 / s;
       textPositions[k].y = textPositions[0].y;
     }
   }

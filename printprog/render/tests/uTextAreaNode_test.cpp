@@ -21,7 +21,7 @@ struct Area {
 };
 
 // Lays out one textArea (numbers are page units) and keeps the resolved entries and the outlines.
-Area layOut(const std::string& body) {
+Area layOut(const std::string& body, bool editorPage = false) {
   Area out;
   pugi::xml_document doc;
   EXPECT_TRUE(doc.load_string(("<svg>" + body + "</svg>").c_str()));
@@ -45,6 +45,7 @@ Area layOut(const std::string& body) {
   {
     TGpGraphics g(cr);
     CSvgChildNode r(0);
+    if (editorPage) r.setSvgEditor(SVG_EDITOR_INKSCAPE);
     r.current().css->dpi = 254;
     r.current().css->isClipSettingMode = true;
     r.current().css->clipPath = clip;
@@ -181,6 +182,53 @@ TEST(TextArea, SmallAreasScaleWithTheFontSize) {
     EXPECT_NEAR(small.x[i], big.x[i] / 2, 1.5) << i;
     EXPECT_NEAR(small.y[i], big.y[i] / 2, 0.01) << i;
   }
+}
+
+// On a page of the outside editor a line tspan steps the pen down by the parent's font size x 1.8 x the line
+// spacing, divided by the precision factor of the font last selected (10 under 10 mm, 1 from 10 mm), and back to
+// the area's first x; the line records stay, so drawn characters keep their line's baseline.
+TEST(TextArea, EditorLinesStepByThePrecision) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* size;
+    const char* attrs;
+    double baseline, endPen;
+  };
+  const Case cases[] = {
+      {"50", "", 50, 50 + 50 * 1.8 / 10},
+      {"50", R"( sodipodi:linespacing="200%")", 50, 50 + 50 * 1.8 * 2 / 10},
+      {"100", "", 100, 100 + 100 * 1.8},
+  };
+  for (const Case& c : cases) {
+    Area a = layOut(std::string(R"(<textArea font-family="DejaVu Sans" font-size=")") + c.size +
+                        R"(" x="5" y="0" width="1000" height="1000")" + c.attrs +
+                        R"(>A<tspan sodipodi:role="line">A</tspan></textArea>)",
+                    true);
+    ASSERT_EQ(a.x.size(), 3u) << c.size << c.attrs;
+    EXPECT_NEAR(a.x[1], 5, 1e-9) << c.size << c.attrs;
+    EXPECT_NEAR(a.y[0], c.baseline, 1e-9) << c.size << c.attrs;
+    EXPECT_NEAR(a.y[1], c.baseline, 1e-9) << c.size << c.attrs;
+    EXPECT_NEAR(a.y[2], c.endPen, 1e-9) << c.size << c.attrs;
+  }
+  // Vertically the step goes left by the parent's font size x 0.35 x 2 x the line spacing, over s.
+  Area probe = layOut(R"(<textArea font-family="IPAGothic" font-size="100" width="500" height="500">A</textArea>)");
+  if (probe.family == u"IPAGothic") {
+    for (const char* size : {"50", "100"}) {
+      const double f = std::stod(size), s = f < 100 ? 10 : 1;
+      Area v = layOut(std::string(R"(<textArea font-family="IPAGothic" writing-mode="tb" font-size=")") + size +
+                          R"(" x="150" y="0" width="1000" height="1000">&#x3042;<tspan sodipodi:role="line">)"
+                          "&#x3044;</tspan></textArea>",
+                      true);
+      ASSERT_EQ(v.x.size(), 3u) << size;
+      EXPECT_NEAR(v.x[2], 150 - f * 0.35 * 2 / s, 1e-9) << size;
+    }
+  }
+  // Off the editor's pages the tspan is no line: the pen runs on.
+  Area plain = layOut(R"(<textArea font-family="DejaVu Sans" font-size="100" x="5" y="0" width="1000" height="1000">)"
+                      R"(A<tspan sodipodi:role="line">A</tspan></textArea>)");
+  ASSERT_EQ(plain.x.size(), 3u);
+  EXPECT_NEAR(plain.x[1], 5 + 68, 1e-9);
+  EXPECT_NEAR(plain.y[2], 100, 1e-9);
 }
 
 TEST(TextArea, EmptyOrBoxlessAreasDrawNothing) {
