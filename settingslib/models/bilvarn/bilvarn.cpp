@@ -191,7 +191,8 @@ int CQvDdmBilvarn26::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmBilvarn26::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // A user paper's form is asked with its width and length at -1.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
 }
 
 void CQvDdmBilvarn26::SetAttributeTrueFunc() {

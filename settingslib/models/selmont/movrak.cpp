@@ -134,7 +134,8 @@ int CQvDdmMovrak::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name
 }
 
 int CQvDdmMovrak::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // A user paper's form is asked with its width and length at -1.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
 }
 
 void CQvDdmMovrak::CreateIgnoreIDTable() {

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/bilvarn_drivers.h"
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/tests/bilvarn_items.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -304,6 +305,12 @@ TEST_F(BilvarnTest, MarginsByPaperName) {
       {"UserSetting", {0, 0, 0, 0}, 0},
       {"SameAsPaperSize", {0, 0, 0, 0}, 0},
   });
+}
+
+// A user paper's margins ask its form with the width and length at -1.
+TEST(Bilvarn26Forms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
+  FormNoting<CQvDdmBilvarn26> model(0, "Model", "D", kKindPrinter, 149, 1171, 0x02060103, 46);
+  ExpectMarginFormReads(model, "LongA", -1);
 }
 
 TEST_F(BilvarnTest, UserForms) {

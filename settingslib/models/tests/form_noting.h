@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "settingslib/frame/printer_object.h"
 
 namespace modeltest {
@@ -33,5 +35,28 @@ class FormNoting : public Model {
 // What four reads are handed from one name buffer and one pair of edges cleared before the first.
 inline const std::vector<FormRead> kOneBufferReads = {
     {1, 64, true, 0, 0}, {2, 64, false, 0, 0}, {3, 64, false, 2100, 1500}, {4, 64, false, 1472, 2100}};
+
+// The margin check by paper name of `model` with margins 0: "User2", "user3", "USER20" and "User7" each read
+// their form once, with a cleared 64-byte name buffer and both edges at `start`; `fixedPaper` and "User21",
+// "User0" and "UserSetting" read none. Papers 2 and 3 fit, 20 and 7 give no form.
+template <class Model>
+void ExpectMarginFormReads(FormNoting<Model>& model, const char* fixedPaper, LONG start) {
+  const LONG margins[4] = {0, 0, 0, 0};
+  const struct {
+    const char* paper;
+    int answer;
+    std::vector<FormRead> reads;
+  } cases[] = {
+      {"User2", 1, {{2, 64, true, start, start}}},   {"user3", 1, {{3, 64, true, start, start}}},
+      {"USER20", 0, {{20, 64, true, start, start}}}, {"User7", 0, {{7, 64, true, start, start}}},
+      {fixedPaper, 1, {}},                           {"User21", 0, {}},
+      {"User0", 0, {}},                              {"UserSetting", 0, {}},
+  };
+  for (const auto& c : cases) {
+    model.reads.clear();
+    EXPECT_EQ(model.GetPaperSizeByName(c.paper, margins), c.answer) << c.paper;
+    EXPECT_EQ(model.reads, c.reads) << c.paper;
+  }
+}
 
 }  // namespace modeltest

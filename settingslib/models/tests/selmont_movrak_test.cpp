@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/selmont_drivers.h"
 #include "settingslib/models/selmont/movrak.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/selmont_items.h"
 
@@ -299,6 +300,12 @@ TEST_F(Movrak, UserFormLimitsAndMargins) {
       {"LongBx3", {0, 0, 0, 0}, 0},     {"User3", {600, 0, 0, 0}, 0}, {"User3", {400, 0, 500, 0}, 1},
       {"User07", {0, 0, 0, 0}, 0},      {"UserSetting", {0, 0, 0, 0}, 0},
   });
+}
+
+// A user paper's margins ask its form with the width and length at -1.
+TEST(MovrakForms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
+  FormNoting<CQvDdmMovrak> model(0, "Model", "D", kKindPrinter, 162, 1206, 0x02070002, 41);
+  ExpectMarginFormReads(model, "You4", -1);
 }
 
 // The output-tray-module correction asks the module once for "0".

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_items.h"
 
@@ -233,6 +234,12 @@ TEST_F(YostraConverters, MarginsByPaperName) {
       {"Monarch", {0, 0, 0, 0}, 1},   {"UserSetting", {0, 0, 0, 0}, 0}, {"Letter", {0, 0, 0, 0}, 0},
       {"User3", {0, 0, 0, 0}, 0},
   });
+}
+
+// A user paper's margins ask its form with the width and length at -1.
+TEST(YostraForms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
+  FormNoting<CQvDdmYostra> model(0, "Model", "D", kKindPrinter, 163, kYostraModelId, 0x02070005, 41);
+  ExpectMarginFormReads(model, "A4", -1);
 }
 
 // The output bin and selection, the staple and punch positions, the print mode, the guarantee and the resolution

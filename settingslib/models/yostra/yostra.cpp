@@ -245,7 +245,8 @@ CQvDdmYostra::CQvDdmYostra(DWORD logFlags, const char* printerName, const char* 
 CQvDdmYostra::~CQvDdmYostra() = default;
 
 int CQvDdmYostra::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, kMarginsUpTo500);
+  // A user paper's form is asked with its width and length at -1.
+  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
 }
 
 void CQvDdmYostra::CreateIgnoreIDTable() {
