@@ -20,12 +20,14 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
     CAttrValue* v = FindAttr(set, spec.optionId);
     if (v && v->GetType() == kAttrInt) option = static_cast<CAttrIntValue*>(v)->GetValue();
   }
+  bool anyHeld = false;
   for (const LackingTrays& c : spec.choices) {
     const LONG options[] = {c.option, c.orOption};
     const bool holds = spec.optionReads == TrayOptionReads::kOnce
                            ? option && (*option == c.option || (c.orOption != kListEnd && *option == c.orOption))
                            : AttrValueIn(set, spec.optionId, options);
     if (!holds) continue;
+    anyHeld = true;
     size_t end = 0;
     for (const FallbackTray& t : spec.trays) {
       end += t.companionId ? 2 : 1;
@@ -38,5 +40,8 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
     }
     if (spec.optionReads == TrayOptionReads::kUntilOneHolds) break;
   }
+  if (!anyHeld && spec.testsEveryTray && spec.optionReads == TrayOptionReads::kOnce)
+    for (const FallbackTray& t : spec.trays)
+      if (!t.gatheredOnly) AttrValueIn(set, t.id, {});
   return 1;
 }

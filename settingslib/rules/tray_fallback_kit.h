@@ -75,6 +75,8 @@ enum class TrayWrites { kUpToTheTray, kEveryTarget };
 // `afterGather`, when given, runs once the trays are gathered and before the option is read; it writes through
 // the gathered settings it is handed. With `onlyWhen`
 // the option is tested against those values before anything else: when it holds none, nothing is read further.
+// With `testsEveryTray` (the option read once) a value that no choice takes still has each tray tested in turn,
+// against no lacking trays.
 struct TrayFallbackSpec {
   const char* name;
   DWORD optionId;  // the tray modules (805), the feeder (810)
@@ -84,6 +86,7 @@ struct TrayFallbackSpec {
   TrayOptionReads optionReads = TrayOptionReads::kOnce;
   std::span<const LONG> onlyWhen = {};
   TrayWrites writes = TrayWrites::kUpToTheTray;
+  bool testsEveryTray = false;
 };
 // The fallback of `spec` on the set; always 1, as a device converter answers.
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec);

@@ -308,12 +308,13 @@ class DEVAC_FoldedPaperTray : public CAttrConverter {
 
 // 31. A tray of a feeder that is not installed (810: 0 none, 1 the one-tray feeder, 2 the two-tray one) falls
 // back: the paper source and the interleaf tray (interleaf sheets off) to "Auto", the cover and insert-sheet
-// trays to Tray1, separator sheets off.
+// trays to Tray1, separator sheets off. Each tray setting is tested whatever the feeder.
 inline constexpr LONG kNoFeederTrays[] = {11, 273, 268};
 inline constexpr LONG kOneTrayFeederLacks[] = {273, 268};
 inline constexpr LONG kTwoTrayFeederLacks[] = {11};
 inline constexpr LackingTrays kFeederLacks[] = {
     {0, kNoFeederTrays}, {1, kOneTrayFeederLacks}, {2, kTwoTrayFeederLacks}};
-inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kFeederLacks};
+inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{
+    .name = "DEVAC_OptionHCFSelect", .optionId = 810, .choices = kFeederLacks, .testsEveryTray = true};
 
 }  // namespace sorquink

@@ -289,4 +289,27 @@ TEST_F(SorquinK, NoValueTextIsTheEmptyText) {
   Close();
 }
 
+
+// The feeder's fallback reads the feeder once, then tests each tray setting in turn, also when the feeder leaves
+// no tray stale; a stale tray is written on its own, the settings before it kept.
+TEST_F(SorquinK, FeederFallbackTestsEachTrayWhateverTheFeeder) {
+  SorquinKItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409, 4116};
+  const std::vector<DWORD> tested = {265, 389, 407, 408, 409, 4116};
+  const std::vector<Item> trays = {{265, 11}, {481, 1}, {389, 273}, {407, 268}, {408, 1}, {409, 11}, {4116, 264}};
+  const auto with = [&](std::vector<Item> items) {
+    items.insert(items.end(), trays.begin(), trays.end());
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_OptionHCFSelect", with({{810, 3}}), Joined({targets, {810}, tested}), trays},
+      {"DEVAC_OptionHCFSelect", with({{810, kAbsent}}), Then(targets, tested), trays},
+      {"DEVAC_OptionHCFSelect", with({{810, 2}}),
+       Joined({targets, {810, 265}, WriteReads({265}), {389, 407, 408, 409}, WriteReads({265, 481, 389, 407, 408, 409}),
+               {4116}}),
+       {{265, 7}, {481, 1}, {389, 273}, {407, 268}, {408, 1}, {409, 1}, {4116, 264}}},
+  });
+  Close();
+}
 }  // namespace

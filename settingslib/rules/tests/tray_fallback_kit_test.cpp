@@ -253,4 +253,47 @@ TEST(TrayFallbackKitTest, WritesRunUpToTheTrayOrOverEveryTarget) {
   }
 }
 
+
+// With every tray tested, an option that no choice takes, or none, still has each tray read once in turn (a
+// gathered-only setting not), and nothing is written; a choice that holds tests and writes as before.
+TEST(TrayFallbackKitTest, EveryTrayTestedWhenNoChoiceHolds) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr LONG kThree[] = {3};
+  static constexpr LackingTrays kTurns[] = {{0, kThree}, {1, kThree}};
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {4102, 0, 0, 0, true}, {389, 7, 481, 0}};
+  static constexpr TrayFallbackSpec kEvery{
+      .name = "DEVAC_OptionHCFSelect", .optionId = 810, .choices = kTurns, .trays = kTrays, .testsEveryTray = true};
+  static constexpr TrayFallbackSpec kPlain{
+      .name = "DEVAC_OptionHCFSelect", .optionId = 810, .choices = kTurns, .trays = kTrays};
+  const std::vector<std::string> gather = {"265:3", "4102:3", "481:1", "389:3"};
+  const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const struct {
+    const TrayFallbackSpec* spec;
+    LONG option;  // kListEnd: none in the set
+    std::vector<std::string> log;
+    LONG source;
+  } cases[] = {
+      {&kEvery, 5, join({gather, {"810:5", "265:3", "389:3"}}), 3},
+      {&kEvery, kListEnd, join({gather, {"265:3", "389:3"}}), 3},
+      {&kEvery, 1, join({gather, {"810:1", "265:3", "265:3", "265:3", "389:3", "265:7", "4102:3", "481:1", "389:3",
+                                  "265:7", "4102:3", "481:1", "389:3"}}), 7},
+      {&kPlain, 5, join({gather, {"810:5"}}), 3},
+  };
+  for (const auto& k : cases) {
+    CTrayFallbackConverter c(owner, *k.spec);
+    std::vector<std::string> log;
+    CAttrSet set(true);
+    if (k.option != kListEnd) set.Add(810, std::make_unique<LoggedInt>(810, k.option, log));
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{265, 3}, {4102, 3}, {481, 1}, {389, 3}})
+      set.Add(id, std::make_unique<LoggedInt>(id, v, log));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(log, k.log) << k.option << " " << ::testing::PrintToString(log);
+    EXPECT_EQ(GetAttrInt(&set, 265), k.source) << k.option;
+  }
+}
 }  // namespace
