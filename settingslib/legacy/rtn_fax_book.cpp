@@ -3,9 +3,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/codepage.h"
+#include "platform/text/text.h"
 #include "settingslib/common/le_fields.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
@@ -181,8 +183,13 @@ struct Dm {
     }
     // The field lies at any byte of the device mode: its units are read by bytes.
     const std::u16string w = le::GetUnits(f, chars);
-    WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()), out,
-                        static_cast<int>(room), nullptr, nullptr);
+    // Converted whole, then cut to the room at whole characters (a cut conversion could end in half a one).
+    std::string ansi(w.size() * 2, '\0');
+    const int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()),
+                                      ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr);
+    ansi.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    const std::string_view kept = plat::AnsiPrefix(ansi, room);
+    std::memcpy(out, kept.data(), kept.size());
   }
 };
 

@@ -154,6 +154,32 @@ TEST(RtnFaxBook, TheSendSheetFromTheDevmodeAndTheBook) {
   EXPECT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 0);
 }
 
+// NT 4 texts of the send sheet longer than their field in the ANSI code page are cut at whole characters.
+TEST(RtnFaxBook, SendSheetTextsAreCutAtWholeCharacters) {
+  std::string fourteen;
+  for (int i = 0; i < 14; ++i) fourteen += "\x82\xa0";  // 28 bytes
+  const struct {
+    std::u16string wide;
+    std::string name;  // 29 bytes at most
+  } cases[] = {
+      {u"Hanako", "Hanako"},
+      {std::u16string(20, u'\u3042'), fourteen},
+      {u"x" + std::u16string(20, u'\u3042'), "x" + fourteen},
+      {std::u16string(29, u'y'), std::string(29, 'y')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    Fax f;
+    BYTE* dm = f.devmode.data();
+    std::memcpy(NT40GetDmField0x836Rtn(dm), c.wide.data(), c.wide.size() * 2);
+    FaxSendSheet sheet{};
+    std::memset(&sheet, 0x5A, sizeof sheet);
+    ASSERT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 1);
+    const std::string field(sheet.name, sizeof sheet.name);
+    EXPECT_EQ(field, c.name + std::string(sizeof sheet.name - c.name.size(), '\0'));
+  }
+}
+
 TEST(RtnFaxBook, AShortPrivatePartGivesAnEmptySendSheet) {
   // The private part ends before every fax field: the sheet answers the codes of absent fields and the
   // book's title, and nothing past the device mode is read.
