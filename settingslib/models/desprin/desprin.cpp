@@ -139,7 +139,7 @@ constexpr MemberSpec kFaxMembers[] = {
     // Constraint rules.
     fax::CSR_OUTPAPERtoPAPERTYPE,
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
 };
 static_assert(std::size(kFaxMembers) == 7);
 

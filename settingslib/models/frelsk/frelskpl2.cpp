@@ -143,7 +143,7 @@ constexpr MemberSpec kFaxMembers[] = {
     // Constraint rules.
     CSR_OUTPAPERtoPAPERTYPE_FAX,
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
 };
 static_assert(std::size(kFaxMembers) == 2);
 
