@@ -24,7 +24,7 @@ constexpr MemberSpec kMembers[] = {
     MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
+    MakeConditionFirstChoice<AC_OutBin>,
     AC_PaperSource,
     AC_OffsetCatch,
     AC_PosterDivision,

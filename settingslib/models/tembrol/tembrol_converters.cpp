@@ -116,4 +116,20 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set, kOutputBinSteps); }
 
+int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kOutputSelectionT, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](LONG selection, LONG bin) {
+    const Arg v[] = {selection, bin};
+    return set ? AssignAttributeValues(&local, v) : 1;
+  };
+  if (!AttrValueIn(set, 807, kTen) && AttrValueIn(set, 807, kSeven))
+    return lstrcmpiA(value, "HighCapacityStacker") == 0 ? write(1, 12) : CAttrConverter::Convert(keywordId, value, set);
+  if (AttrValueIn(set, 798, kOne))
+    return lstrcmpiA(value, "CenterTray") == 0 ? write(13, 25) : CAttrConverter::Convert(keywordId, value, set);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 }  // namespace tembrol

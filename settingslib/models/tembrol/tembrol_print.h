@@ -551,20 +551,18 @@ inline constexpr ConverterChoice kSetDefaultChoices[] = {
 // The finisher and the inner tray are asked only once the empty value matched, each once.
 inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
-// Output bin (266) and output selection (444); the first finisher test that holds gives "MainTray", and the
-// centre tray stays open to every device with an inner output tray.
+// Output bin (266) and output selection (444): steps in turn, the finisher of kind 10, of kind 7, the inner
+// output tray, the main tray, each asking its option anew before its words; a word a step lacks goes on to the
+// next step.
 inline constexpr ConvGate kFinisherB[] = {{807, kSeven}};
 inline constexpr ConvGate kInnerTray[] = {{798, kOne}};
-inline constexpr WordGate kCenterUpperNeedsInnerTray[] = {{"CenterUpperTray", "CenterUpperTray", {798, kOne}}};
 inline constexpr DWORD kOutBinT[] = {266, 444};
 inline constexpr Arg kOutBinFinisherARows[] = {
-    "MainTray",        12, X,
-    "CenterUpperTray", 25, 13,
+    "MainTray", 12, X,
 };
 inline constexpr Arg kOutBinFinisherBRows[] = {
-    "MainTray",        24, X,
-    "Finisher",        12, X,
-    "CenterUpperTray", 25, 13,
+    "MainTray", 24, X,
+    "Finisher", 12, X,
 };
 inline constexpr Arg kOutBinInnerTrayRows[] = {
     "MainTray",        26, X,
@@ -573,48 +571,28 @@ inline constexpr Arg kOutBinInnerTrayRows[] = {
 inline constexpr Arg kOutBinRows[] = {
     "MainTray", 1, X,
 };
-inline constexpr ConverterSpec kOutBinFinisherA{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherARows, kFinisherA,
-                                                kCenterUpperNeedsInnerTray};
-inline constexpr ConverterSpec kOutBinFinisherB{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherBRows, kFinisherB,
-                                                kCenterUpperNeedsInnerTray};
+inline constexpr ConverterSpec kOutBinFinisherA{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherARows, kFinisherA};
+inline constexpr ConverterSpec kOutBinFinisherB{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherBRows, kFinisherB};
 inline constexpr ConverterSpec kOutBinInnerTray{"AC_OutBin", 1001, kOutBinT, kOutBinInnerTrayRows, kInnerTray};
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisherA}, {&kOutBinFinisherB}, {&kOutBinInnerTray}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr unsigned char kOutBinSteps[] = {1, 2, 3, 4};
+inline constexpr ChoiceSpec AC_OutBin =
+    ConditionsBeforeTheirWordsPassingOnByStep({"AC_OutBin", kOutBinChoices}, kOutBinSteps);
 
 // Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
-// of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
-// the tables by finisher and inner tray.
-inline constexpr WordGate kCenterNeedsInnerTray[] = {{"CenterTray", "CenterTray", {798, kOne}}};
+// of kind 7 by whether staple, punch and folding are all off (asked for this word only). The other words by
+// steps: the finisher of kind 10 goes on to the inner tray; kind 7 takes "HighCapacityStacker" and refuses the
+// rest; the inner output tray takes "CenterTray" and refuses the rest; without either nothing else is taken.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
-inline constexpr Arg kOutputSelectionFinisherARows[] = {
-    "NotSpecified", 0,  12,
-    "CenterTray",   13, 25,
-};
-inline constexpr Arg kOutputSelectionFinishedRows[] = {
-    "NotSpecified",        0, 12,
-    "HighCapacityStacker", 1, 12,
-};
-inline constexpr Arg kOutputSelectionInnerTrayRows[] = {
-    "NotSpecified", 0,  26,
-    "CenterTray",   13, 25,
-};
 inline constexpr Arg kOutputSelectionRows[] = {
     "NotSpecified", 0, 1,
 };
-inline constexpr ConverterSpec kOutputSelectionFinisherA{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                         kOutputSelectionFinisherARows, kFinisherA,
-                                                         kCenterNeedsInnerTray};
-inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                        kOutputSelectionFinishedRows, kFinisherB};
-inline constexpr ConverterSpec kOutputSelectionInnerTray{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                         kOutputSelectionInnerTrayRows, kInnerTray};
 inline constexpr ConverterSpec kOutputSelectionMainTray{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                         kOutputSelectionRows};
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionInnerTray},
-    {&kOutputSelectionMainTray}};
+// The base's table: the words themselves are taken by the steps.
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputSelectionMainTray}};
 inline constexpr ChoiceSpec kOutputSelectionChoice =
     TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 // The finisher-kind steps of "NotSpecified" (this line's and the Tembrol 2 line's): staple 326, punch 344 and
@@ -627,6 +605,7 @@ class AC_OutputSelection : public CStepwiseOutputSelection {
 
  protected:
   LONG Bin(CAttrSet* set) override;
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
 // Offset output (331) and offset unit (4121).

@@ -344,6 +344,51 @@ TEST_F(TembrolConverters, OutputBinsBySelectionAndFinisher) {
 
 // Folds need the finisher bin and collating, and stay apart from staples: the converters' answers in the
 // working set.
+// The output bin tries its steps in turn (the finisher of kind 10, of kind 7, the inner tray, the main tray),
+// each asking its option anew before its words; a word a step lacks goes on to the next. The output selection's
+// other words: kind 10 goes on to the inner tray, kind 7 takes the stacker and refuses the rest, the inner tray
+// takes the centre tray and refuses the rest.
+TEST_F(TembrolConverters, OutputBinAndSelectionAskEachStepsOption) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bin = {266, 444}, selection = {444, 266};
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_OutBin", 1001, "MainTray",
+       {.items = {{266, 3}, {444, 5}, {807, 0}, {798, 0}}, .answer = 1,
+        .order = Written(Then(bin, {807, 807, 798}), bin), .after = {{266, 1}, {444, 5}}}},
+      {"AC_OutBin", 1001, "Finisher",
+       {.items = {{266, 3}, {444, 5}, {807, 7}, {798, 1}}, .answer = 1, .order = Written(Then(bin, {807, 807}), bin),
+        .after = {{266, 12}, {444, 5}}}},
+      {"AC_OutBin", 1001, "CenterUpperTray",
+       {.items = {{266, 3}, {444, 5}, {807, 10}, {798, 1}}, .answer = 1,
+        .order = Written(Then(bin, {807, 807, 798}), bin), .after = {{266, 25}, {444, 13}}}},
+      {"AC_OutBin", 1001, "Finisher",
+       {.items = {{266, 3}, {444, 5}, {807, 10}, {798, 1}}, .answer = 0, .order = Then(bin, {807, 807, 798}),
+        .after = {{266, 3}, {444, 5}}}},
+      {"AC_OutBin", 1001, "CenterUpperTray",
+       {.items = {{266, 3}, {444, 5}, {807, 7}, {798, 0}}, .answer = 0, .order = Then(bin, {807, 807, 798}),
+        .after = {{266, 3}, {444, 5}}}},
+      {"AC_OutputSelection", 1168, "CenterTray",
+       {.items = {{444, 5}, {266, 3}, {807, 0}, {798, 1}}, .answer = 1,
+        .order = Written(Then(selection, {807, 807, 798}), selection), .after = {{444, 13}, {266, 25}}}},
+      {"AC_OutputSelection", 1168, "CenterTray",
+       {.items = {{444, 5}, {266, 3}, {807, 10}, {798, 1}}, .answer = 1,
+        .order = Written(Then(selection, {807, 798}), selection), .after = {{444, 13}, {266, 25}}}},
+      {"AC_OutputSelection", 1168, "CenterTray",
+       {.items = {{444, 5}, {266, 3}, {807, 7}, {798, 1}}, .answer = 0, .order = Then(selection, {807, 807}),
+        .after = {{444, 5}, {266, 3}}}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker",
+       {.items = {{444, 5}, {266, 3}, {807, 7}, {798, 1}}, .answer = 1,
+        .order = Written(Then(selection, {807, 807}), selection), .after = {{444, 1}, {266, 12}}}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker",
+       {.items = {{444, 5}, {266, 3}, {807, 10}, {798, 1}}, .answer = 0, .order = Then(selection, {807, 798}),
+        .after = {{444, 5}, {266, 3}}}},
+      {"AC_OutputSelection", 1168, "CenterTray",
+       {.items = {{444, 5}, {266, 3}, {807, 0}, {798, 0}}, .answer = 0, .order = Then(selection, {807, 807, 798}),
+        .after = {{444, 5}, {266, 3}}}},
+  });
+  Close();
+}
+
 TEST_F(TembrolConverters, SaddleStitchingAndFolding) {
   RunSettings({
       {"UseSaddleStapler:Yes", {{794, 0}}, 0},
@@ -410,15 +455,16 @@ TEST_F(TembrolConverters, NupWordsLookTheirTargetsUpFirst) {
 }
 
 // The defaults, output bin and selection, print mode and punch holes look their targets up, then read each
-// condition once; the defaults ask theirs only once the empty value matched.
+// condition once (the output bin and selection the finisher once per step); the defaults ask theirs only once
+// the empty value matched.
 TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 807, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 807, 798}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
   });
   Close();
