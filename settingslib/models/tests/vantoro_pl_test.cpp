@@ -137,7 +137,7 @@ TEST_F(VantoroPL, Rules) {
 }
 
 // The coated paper's rows follow the paper-type table: the finisher type is read only when no row of the table
-// matched, once before each coated row (3, then 4), and the saddle-stitch setting only for the row of finisher 4.
+// matched, once, to pick the row of kind 3 or of kind 4, and the saddle-stitch setting only for the row of kind 4.
 TEST_F(VantoroPL, CoatedPaperRowsReadTheFinisherAfterTheTable) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -149,13 +149,17 @@ TEST_F(VantoroPL, CoatedPaperRowsReadTheFinisherAfterTheTable) {
   };
   const std::vector<Case> cases = {
       {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 2}, {807, 4}, {4112, 2}}, 0, {}},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 2}}, 0, {807, 807, 4112}},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 1}}, 1, {807, 807, 4112}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 2}}, 0, {807, 4112}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 1}}, 1, {807, 4112}},
       {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 4}, {807, 3}, {4112, 2}}, 0, {807}},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 0}, {4097, 2}, {807, 3}, {4112, 2}}, 1, {807, 807}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 0}, {4097, 2}, {807, 3}, {4112, 2}}, 1, {807}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 0}, {4097, 2}, {807, 4}, {4112, 2}}, 1, {807, 4112}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 2}, {807, 2}, {4112, 2}}, 1, {807}},
       {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {266, 20}, {807, 3}}, 0, {}},
-      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {807, 4}}, 1, {807, 807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {807, 4}}, 1, {807}},
       {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {807, 3}}, 0, {807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 0}, {266, 21}, {807, 3}}, 1, {807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 20}, {807, 2}}, 1, {807}},
   };
   for (const Case& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

@@ -71,14 +71,25 @@ inline constexpr auto kDuplexTypeRows = words::Rows(
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows};
 
+// The coated paper's rows after the table: the finisher type, read once, picks the row of kind 3 or of kind 4;
+// another kind has none.
+inline int CoatedRowsOfFinisher(CMemberLists&, CAttrSet& set) {
+  const LONG kind = GetAttrInt(&set, 807);
+  return kind == 3 ? 0 : kind == 4 ? 1 : -1;
+}
+
 // 9. By the folding kind.
 using FoldApsTypes = FoldTypeGroups<kFromAuto>;
-inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE =
-    FoldTypeRule<FoldApsTypes>("CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn);
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{
+    "CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn, kFoldTypeCols, FoldApsTypes::kRows, 1, nullptr,
+    FoldApsTypes::kGroups, NotSaddleStitchedFlag, FlagCall::AtFirstFlagRow, CoatedRowsOfFinisher,
+    GroupCall::AfterOwnRows};
 
-// 10. By the finishing bin, as before.
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS = common::OwnedBy(vantoro::CSR_OUTPUTSELECTtoPAPERTYPEAPS,
-                                                                          kOwner);
+// 10. By the finishing bin: the rows as before.
+using BinApsTypes = BinTypeGroups<kBinTypes, kFromAuto>;
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{
+    "CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn, kFinishingBinCols, BinApsTypes::kRows, 1, nullptr,
+    BinApsTypes::kGroups, nullptr, FlagCall::BeforeRows, CoatedRowsOfFinisher, GroupCall::AfterOwnRows};
 
 // 11. Not punched.
 inline constexpr auto kPunchApsTypeRows =
