@@ -8,11 +8,13 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/spool/devmode.h"
 #include "platform/text/codepage.h"
+#include "platform/text/text.h"
 #include "settingslib/common/le_fields.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
@@ -90,8 +92,13 @@ void GetText(const Form& f, const BYTE* at, size_t width, char* out, size_t outW
   }
   // The field may lie at any byte of the device mode (a stored public size may be odd): read by bytes.
   const std::u16string w = le::GetUnits(at, width);
-  WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()), out,
-                      static_cast<int>(outWidth) - 1, nullptr, nullptr);
+  // Converted whole, then cut to the room at whole characters (a cut conversion could end in half a one).
+  std::string ansi(w.size() * 2, '\0');
+  const int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()),
+                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr);
+  ansi.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  const std::string_view kept = plat::AnsiPrefix(ansi, outWidth - 1);
+  std::memcpy(out, kept.data(), kept.size());
 }
 
 // The stored record of a book record; false for a code outside the book's ranges.

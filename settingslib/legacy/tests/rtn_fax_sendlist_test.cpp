@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,42 @@ TEST(RtnFaxSendList, TheListIsStoredInPiecesOf768Bytes) {
                                  plat::Utf8ToUtf16("FaxSendList" + std::to_string(i)));
     ASSERT_TRUE(v.has_value()) << i;
     EXPECT_EQ(v->size(), i < pieces ? 768u : size % 768) << i;
+  }
+}
+
+// On NT 4 a stored wide title longer than the book's 40 bytes in the ANSI code page loads cut at whole
+// characters, not in the middle of a double-byte one.
+TEST(RtnFaxSendList, LongStoredTextsLoadCutAtWholeCharacters) {
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "\x82\xa0";  // 40 bytes
+  const struct {
+    std::u16string stored;
+    std::string title;
+  } cases[] = {
+      {u"Title", "Title"},
+      {std::u16string(40, u'\u3042'), twenty},
+      {u"x" + std::u16string(40, u'\u3042'), "x" + twenty.substr(0, 38)},
+      {std::u16string(40, u'y'), std::string(40, 'y')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title.size());
+    FaxPrinter p(true);
+    ASSERT_EQ(RtnSaveFaxSendList(&p.h, true), 1);
+    auto piece = plat::RegReadBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(kData), u"FaxSendList1");
+    ASSERT_TRUE(piece.has_value());
+    const std::u16string title = u"Title";
+    auto at = std::search(piece->begin(), piece->end(), reinterpret_cast<const BYTE*>(title.data()),
+                          reinterpret_cast<const BYTE*>(title.data() + title.size()));
+    ASSERT_NE(at, piece->end());
+    std::fill(at, at + 82, BYTE{0});
+    std::memcpy(&*at, c.stored.data(), c.stored.size() * 2);
+    ASSERT_EQ(plat::RegWriteBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(kData), u"FaxSendList1", piece->data(),
+                                   piece->size()),
+              ERROR_SUCCESS);
+    std::vector<BYTE> loaded(kBookSize, 0x5A);
+    ASSERT_EQ(RtnLoadFaxSendList("Fax", loaded.data(), true), 1);
+    const std::string field(reinterpret_cast<const char*>(loaded.data() + kTitle), 41);
+    EXPECT_EQ(field, c.title + std::string(41 - c.title.size(), '\0'));
   }
 }
 
