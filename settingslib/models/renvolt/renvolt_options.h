@@ -17,14 +17,11 @@ inline constexpr const char* kOptionOwner = "CQvDdmRenvolt";
 
 // ---- device-option rules
 
-// A job owner given by name (7) without the pop-up needs the administrator's name; only when that name is
-// given, the user's.
-inline constexpr RuleGroup kJobOwnerGroups[] = {
-    {0, 0, cremlo::kAdminOwnerRows, cremlo::AdminOwnerNameEmpty},
-    {0, 0, cremlo::kUserOwnerRows, cremlo::UserOwnerNameEmpty},
-};
+// A job owner given by name (7) without the pop-up needs the name, for the administrator and for the user: the
+// administrator's row while that name is empty, then, unless it refused, the user's row while the user's name is
+// empty.
 inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOptionOwner, cremlo::kJobOwnerIn, {}, {}, 1,
-                                              nullptr, kJobOwnerGroups};
+                                              cremlo::JobOwnerNamesGiven};
 
 // A job-end report by mail needs an address.
 inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{

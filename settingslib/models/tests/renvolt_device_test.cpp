@@ -61,8 +61,9 @@ TEST_F(RenvoltDevice, OptionRules) {
       {"owner by name with the pop-up", {{1031, 7}, {1068, 1}}, 1},
       {"owner by name with a name", {{1031, 7}}, 1, {}, "", {{1025, "owner"}}},
       {"user by name without a name", {{1082, 7}}, 0, {}, "JobOwnerName", {{1025, "owner"}}},
-      // While the administrator's name is empty only the administrator's row is tried.
-      {"user by name while both names are empty", {{1082, 7}}, 1},
+      // The user's row is tried whenever the administrator's did not refuse, whatever the administrator's name.
+      {"user by name while both names are empty", {{1082, 7}}, 0, {}, "JobOwnerName"},
+      {"user by name with the pop-up while both names are empty", {{1082, 7}, {1069, 1}}, 1},
       {"job-end mail without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
       {"job-end mail with an address", {{1050, 1}}, 1, {}, "", {{1051, "ops@example.org"}}},
       {"finisher without the hard disk", {{771, 0}, {807, 10}}, 0, {}, "HDDtoFINISHER"},
