@@ -17,7 +17,8 @@ class DEVAC_HDD : public CAttrConverter {
 };
 // The paper source, OHP interleaving tray and cover tray off the trays that the tray module (805) lacks.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
-                                                         kSourceOhpCoverSheetTrays};
+                                                         kSourceOhpCoverSheetTrays, nullptr, TrayOptionReads::kOnce,
+                                                         {}, TrayWrites::kEveryTarget};
 // The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
 // "SameAsPaperSize"; each group has a list of paper sizes and one of output sizes.
 inline constexpr LONG kGroup1Paper[] = {258, 257, 6, 7, 259, 20, 27, 37, kListEnd};

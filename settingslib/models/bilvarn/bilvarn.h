@@ -17,7 +17,8 @@ class DEVAC_DuplexUnit : public CAttrConverter {
 };
 // The paper source, OHP insert-sheet tray and cover trays off the trays that the tray module (805) lacks.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
-                                                         kSourceOhpCoverTrays};
+                                                         kSourceOhpCoverTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 
 }  // namespace bilvarn
 

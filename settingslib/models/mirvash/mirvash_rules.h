@@ -328,7 +328,8 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 // trays "Tray1".
 inline constexpr FallbackTray kSourceAndInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
-                                                         kSourceAndInsertTrays, nullptr, TrayOptionReads::kPerChoice};
+                                                         kSourceAndInsertTrays, nullptr, TrayOptionReads::kPerChoice, {},
+                                                         TrayWrites::kEveryTarget};
 
 // Without a hard disk or RAM disk a confidential or sample print becomes a normal one; the print type is looked up
 // before the disks are asked.

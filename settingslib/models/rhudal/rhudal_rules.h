@@ -605,11 +605,13 @@ RHUDAL_DEVICE_OPTION(DEVAC_HDD)
 RHUDAL_DEVICE_OPTION(DEVAC_DuplexUnit)
 // Without the side output tray: the main tray for the side tray.
 RHUDAL_DEVICE_OPTION(DEVAC_SideTray)
-// Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers.
-inline constexpr LackingTrays kModuleLacks[] = {{1, tray_modules::kTrays2To4}, {2, tray_modules::kTrays3To4}};
+// Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers: in two
+// steps, Tray2 when there is no module (1), then Tray3 and Tray4 without one or with the small one (1 or 2).
+inline constexpr LONG kTray2Only[] = {words::kTray2};
+inline constexpr LackingTrays kModuleLacks[] = {{1, kTray2Only}, {1, tray_modules::kTrays3To4, 2}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks,
                                                          kSourceOhpCoverSheetTrays, nullptr,
-                                                         TrayOptionReads::kPerChoice};
+                                                         TrayOptionReads::kPerChoice, {}, TrayWrites::kEveryTarget};
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
 inline constexpr LONG kSizeGroup1Lacks[] = {6, 7, 20, 27, 37, 257, 258, 259};
 inline constexpr LONG kSizeGroup2Lacks[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};

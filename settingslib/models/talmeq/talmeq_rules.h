@@ -276,7 +276,8 @@ TALMEQ_DEVICE_OPTION(DEVAC_DuplexUnit)
 // Trays the tray module (805) lacks become "Auto" (paper source), "Tray1" (covers, inserts) or "Off"
 // (separator sheet).
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
-                                                         kSourceInsertTrays};
+                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 // The least memory (803 = 0) takes no hard disk or RAM disk, the middle one no RAM disk.
 TALMEQ_DEVICE_OPTION(DEVAC_Memory)
 // Without either disk the normal print type; a hard disk needs the middle memory at least.

@@ -45,7 +45,8 @@ class DEVAC_8K16K : public CAttrConverter {
 // Trays the tray module (805) lacks fall back to "Auto", "Tray1" or "Off": Tray3 and Tray4 without a module or
 // with module 2, then the large trays without one or with module 1.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
-                                                         tray_modules::kTrays3To4ThenLarge};
+                                                         tray_modules::kTrays3To4ThenLarge, kSourceOhpInsertTrays,
+                                                         nullptr, TrayOptionReads::kOnce, {}, TrayWrites::kEveryTarget};
 // Without a tray module the large tray and the finisher count as not fitted.
 class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
  public:
@@ -53,10 +54,13 @@ class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
       : CAttrConverter(owner, "DEVAC_TrayModuleSelect_Yostra") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-// Without the large tray (810 = 0) "Tray6" falls back the same way.
+// Without the large tray (810 = 0) "Tray6" falls back the same way; the trays are taken in the order source,
+// covers and insert sheets, the OHP sheets with their tray, separator sheet.
 inline constexpr LONG kTray6[] = {words::kTray6};
 inline constexpr LackingTrays kLargeTrayLacks[] = {{0, kTray6}};
-inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kLargeTrayLacks};
+inline constexpr FallbackTray kLargeTrayTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7, 481, 0}, {4116, 0}};
+inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kLargeTrayLacks, kLargeTrayTrays,
+                                                        nullptr, TrayOptionReads::kOnce, {}, TrayWrites::kEveryTarget};
 // Without the finisher (807 = 0) its bins become the main tray, and no stapling or punching.
 class DEVAC_Finisher : public CAttrConverter {
  public:

@@ -1,0 +1,112 @@
+// The tray fallbacks of the families (trays an installed option lacks fall back to a tray the printer always
+// has), run on each class's own converter: what each reads, in order, and what it leaves.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/every_class.h"
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/rule_answers.h"
+
+namespace modeltest {
+namespace {
+
+// In an expected read order: one write through the gathered targets, which reads each of them twice (checked,
+// then set).
+constexpr DWORD kW = 0;
+
+struct FallbackCase {
+  const char* className;
+  const char* converter;
+  std::vector<DWORD> gathered;
+  std::vector<std::pair<DWORD, LONG>> items;
+  std::vector<DWORD> reads;  // kW for a write
+  std::map<DWORD, LONG> after;
+};
+
+class TrayFallbackWrites : public EveryClassTest {
+ protected:
+  void Run(const FallbackCase& k) {
+    SCOPED_TRACE(std::string(k.className) + " " + k.converter);
+    const RegisteredClass* found = nullptr;
+    for (const RegisteredClass& c : EveryClass())
+      if (c.className == k.className && !c.win9x) found = &c;
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(InstallClass(*found));
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, k.converter);
+    ASSERT_NE(c, nullptr);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : k.items) set.Add(id, std::make_unique<NotedInt>(id, v, reads));
+    EXPECT_EQ(c->Convert(0, "", &set), 1);
+    std::vector<DWORD> want;
+    for (DWORD id : k.reads) {
+      if (id != kW) {
+        want.push_back(id);
+        continue;
+      }
+      want.insert(want.end(), k.gathered.begin(), k.gathered.end());
+      want.insert(want.end(), k.gathered.begin(), k.gathered.end());
+    }
+    EXPECT_EQ(reads, want);
+    std::map<DWORD, LONG> after;
+    for (auto [id, v] : k.items) after[id] = v;
+    for (auto [id, v] : k.after) after[id] = v;
+    for (auto [id, v] : after) EXPECT_EQ(GetAttrInt(&set, id), v) << id;
+    Close();
+  }
+};
+
+// Each lacking tray is written with one value for every gathered target, the others left as they are; the trays
+// are tested in the order of the family's steps.
+TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
+  const std::vector<DWORD> sourceOhpCover = {265, 481, 389, 332, 333},
+                           sourceOhpTrays = {265, 481, 389, 407, 408, 409},
+                           sourceOhpInsert = {265, 481, 389, 407, 408, 409, 4116},
+                           sourceCovers = {265, 407, 408, 409}, sourceInsert = {265, 407, 408, 409, 4116};
+  const FallbackCase cases[] = {
+      // Module 1 lacks trays 2 to 4: the source and the cover sheet fall back, the OHP sheets' tray stays.
+      {"CQvDdmBandrel", "DEVAC_TrayModuleSelect", sourceOhpCover,
+       {{265, 3}, {481, 1}, {389, 7}, {332, 1}, {333, 257}, {805, 1}},
+       Then(sourceOhpCover, {805, 265, kW, 389, 333, kW}), {{265, 7}, {332, 0}, {333, 1}}},
+      {"CQvDdmBilvarn26", "DEVAC_TrayModuleSelect", sourceOhpTrays,
+       {{265, 2}, {481, 1}, {389, 257}, {407, 1}, {408, 3}, {409, 257}, {805, 2}},
+       Then(sourceOhpTrays, {805, 265, kW, 389, kW, 407, 408, 409, kW}),
+       {{265, 7}, {481, 0}, {389, 7}, {409, 1}}},
+      {"CQvDdmQuessa", "DEVAC_TrayModuleSelect", sourceOhpInsert,
+       {{265, 3}, {481, 1}, {389, 7}, {407, 2}, {408, 1}, {409, 3}, {4116, 1}, {805, 0}},
+       Then(sourceOhpInsert, {805, 265, kW, 389, 407, kW, 408, 409, kW, 4116}), {{265, 7}, {407, 1}, {409, 1}}},
+      // The module is asked once per step.
+      {"CQvDdmMirvash", "DEVAC_TrayModuleSelect", sourceCovers,
+       {{265, 257}, {407, 2}, {408, 1}, {409, 3}, {805, 1}},
+       Then(sourceCovers, {805, 805, 265, kW, 407, kW, 408, 409, 805}), {{265, 7}, {407, 1}}},
+      {"CQvDdmYostra", "DEVAC_TrayModuleSelect", sourceOhpInsert,
+       {{265, 262}, {481, 1}, {389, 1}, {407, 1}, {408, 261}, {409, 2}, {4116, 0}, {805, 1}},
+       Then(sourceOhpInsert, {805, 265, kW, 389, 407, 408, kW, 409, 4116}), {{265, 7}, {408, 1}}},
+      // Without the large tray: its targets are gathered and tested in the order 265, 407, 408, 409, the OHP
+      // sheets with their tray, the separator sheet.
+      {"CQvDdmYostra", "DEVAC_OptionHCFSelect", {265, 407, 408, 409, 481, 389, 4116},
+       {{265, 11}, {407, 1}, {408, 11}, {409, 2}, {481, 1}, {389, 11}, {4116, 0}, {810, 0}},
+       Then({265, 407, 408, 409, 481, 389, 4116}, {810, 265, kW, 407, 408, kW, 409, 389, kW, 4116}),
+       {{265, 7}, {408, 1}, {481, 0}, {389, 7}}},
+      {"CQvDdmTalmeq", "DEVAC_TrayModuleSelect", sourceInsert,
+       {{265, 3}, {407, 1}, {408, 257}, {409, 2}, {4116, 257}, {805, 0}},
+       Then(sourceInsert, {805, 265, kW, 407, 408, kW, 409, kW, 4116, kW}),
+       {{265, 7}, {408, 1}, {409, 1}, {4116, 0}}},
+      // Module 1 has two steps: Tray2, then (1 or 2) Tray3 and Tray4, each asking the module and testing the
+      // trays anew.
+      {"CQvDdmRhudal", "DEVAC_TrayModuleSelect", sourceOhpCover,
+       {{265, 3}, {481, 1}, {389, 257}, {332, 1}, {333, 2}, {805, 1}},
+       Then(sourceOhpCover, {805, 265, kW, 389, 333, 805, 265, 389, kW, 333, kW}),
+       {{265, 7}, {481, 0}, {389, 7}, {332, 0}, {333, 1}}},
+      {"CQvDdmRhudal", "DEVAC_TrayModuleSelect", sourceOhpCover,
+       {{265, 3}, {481, 1}, {389, 257}, {332, 1}, {333, 2}, {805, 2}},
+       Then(sourceOhpCover, {805, 805, 265, 389, kW, 333, kW}), {{481, 0}, {389, 7}, {332, 0}, {333, 1}}},
+  };
+  for (const FallbackCase& k : cases) Run(k);
+}
+
+}  // namespace
+}  // namespace modeltest
