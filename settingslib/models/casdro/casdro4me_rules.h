@@ -122,7 +122,9 @@ inline constexpr OffDeviceSpec DEVAC_SIDETRAY{"DEVAC_SIDETRAY"};
 // Trays the tray module (805) lacks: Tray2 and Tray3 without one, Tray3 with one. The paper source becomes
 // "Auto", interleaving goes off with its tray "Auto", the cover and insert-sheet trays "Tray1", the separator
 // sheet off.
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray3};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray3,
+                                                         kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 // Without hard disk and RAM disk: the print types "Yes" and "SamplePrint" become "No".
 class DEVAC_HDDRAMDisk : public CAttrConverter {
  public:

@@ -745,7 +745,7 @@ class DEVAC_SideTray : public CAttrConverter {
 inline constexpr LONG kTrayModuleFitted[] = {1, 2};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
                                                          kSourceOhpCoverSheetTrays, nullptr, TrayOptionReads::kOnce,
-                                                         kTrayModuleFitted};
+                                                         kTrayModuleFitted, TrayWrites::kEveryTarget};
 
 // The kit's value tests, under the names the family's members have used.
 using value_tests::Correct;

@@ -245,6 +245,7 @@ class DEVAC_AFinisher : public CAttrConverter {
 // Without the tray module (805 = 0) settings on "Tray4" go back to "Auto", "Tray1" or "Off".
 inline constexpr LackingTrays kModuleLacks[] = {{0, tray_modules::kTray4}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks,
-                                                         kSourceInsertTrays};
+                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 
 }  // namespace orbaldi2

@@ -249,7 +249,9 @@ class DEVAC_RAMDisk : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Settings on trays the tray module lacks go back to their defaults.
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4,
+                                                         kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 // Output bins, selections and finishing without a finisher, and with the finisher of kind 7.
 class DEVAC_Finisher : public CAttrConverter {
  public:

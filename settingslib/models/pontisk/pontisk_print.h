@@ -121,6 +121,6 @@ class DEVAC_BookletTray : public CAttrConverter {
 inline constexpr FallbackTray kSourceCoverOhpTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
                                                          kSourceCoverOhpTrays, nullptr,
-                                                         TrayOptionReads::kUntilOneHolds};
+                                                         TrayOptionReads::kUntilOneHolds, {}, TrayWrites::kEveryTarget};
 
 }  // namespace pontisk

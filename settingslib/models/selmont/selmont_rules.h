@@ -506,7 +506,9 @@ class DEVAC_HDD : public CAttrConverter {
 
 // Settings that name a tray the tray module (805) lacks move to a tray that always exists: without a module
 // Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4.
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4,
+                                                         kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 
 // Without a confidential user name: secure and sample printing become "No".
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

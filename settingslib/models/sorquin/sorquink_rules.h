@@ -315,6 +315,8 @@ inline constexpr LONG kTwoTrayFeederLacks[] = {11};
 inline constexpr LackingTrays kFeederLacks[] = {
     {0, kNoFeederTrays}, {1, kOneTrayFeederLacks}, {2, kTwoTrayFeederLacks}};
 inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{
-    .name = "DEVAC_OptionHCFSelect", .optionId = 810, .choices = kFeederLacks, .testsEveryTray = true};
+    .name = "DEVAC_OptionHCFSelect", .optionId = 810, .choices = kFeederLacks,
+    .writes = TrayWrites::kEveryTarget,
+    .testsEveryTray = true};
 
 }  // namespace sorquink

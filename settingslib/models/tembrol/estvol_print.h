@@ -112,7 +112,8 @@ class AC_SintenBoxNumber : public CAttrConverter {
 // Trays the tray module (805) lacks go back to the automatic tray, tray 1 or off: all three optional trays
 // without a module, trays 3 and 4 with the smaller modules.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4EitherModule,
-                                                         kSourceInsertTrays};
+                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+                                                         TrayWrites::kEveryTarget};
 
 // With the controller ROM of version 1 (1029) "HighMinute" goes back to "Normal".
 class DEVAC_ControllerRomVersion : public CAttrConverter {

@@ -421,6 +421,7 @@ class DEVAC_SIDETRAY : public CAttrConverter {
 
 // Without the tray module, trays 3 and 4 go back to the automatic tray, tray 1 or off.
 inline constexpr LackingTrays kModuleLacks[] = {{0, tray_modules::kTrays3To4}};
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceInsertTrays};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceInsertTrays,
+                                                         nullptr, TrayOptionReads::kOnce, {}, TrayWrites::kEveryTarget};
 
 }  // namespace tembrol::print2

@@ -496,6 +496,7 @@ inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup",
 // Trays the tray module (805) does not offer: "Tray2" to "Tray4" without it, "Tray3" and "Tray4" with modules 1
 // and 2; the paper source goes to "Auto", cover and insert trays to "Tray1", separator sheets off.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4EitherModule,
-                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kPerChoice};
+                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kPerChoice, {},
+                                                         TrayWrites::kEveryTarget};
 
 }  // namespace tembrol::prazel

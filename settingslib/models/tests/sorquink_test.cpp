@@ -306,8 +306,7 @@ TEST_F(SorquinK, FeederFallbackTestsEachTrayWhateverTheFeeder) {
       {"DEVAC_OptionHCFSelect", with({{810, 3}}), Joined({targets, {810}, tested}), trays},
       {"DEVAC_OptionHCFSelect", with({{810, kAbsent}}), Then(targets, tested), trays},
       {"DEVAC_OptionHCFSelect", with({{810, 2}}),
-       Joined({targets, {810, 265}, WriteReads({265}), {389, 407, 408, 409}, WriteReads({265, 481, 389, 407, 408, 409}),
-               {4116}}),
+       Joined({targets, {810, 265}, WriteReads(targets), {389, 407, 408, 409}, WriteReads(targets), {4116}}),
        {{265, 7}, {481, 1}, {389, 273}, {407, 268}, {408, 1}, {409, 1}, {4116, 264}}},
   });
   Close();
