@@ -62,18 +62,20 @@ int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_BindingMarginPlace::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {268, 269};
   if (keywordId != 1070 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // The widths first, before the side word and the number are read.
-  if (!AllTargetsPresent(set, kTargets)) return 0;
+  // The widths are looked up once, first, before the side word and the number are read, and written through
+  // what that lookup found.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return 0;
   BracketValue v;
   if (!SplitBracketValue(value, v) || v.number < 0 || v.number > 500)
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(v.word.c_str(), "FACE") == 0) {
     const Arg values[] = {v.number, kAnyValue};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   if (lstrcmpiA(v.word.c_str(), "REVERCE") == 0) {
     const Arg values[] = {kAnyValue, v.number};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

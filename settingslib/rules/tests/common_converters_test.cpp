@@ -208,6 +208,51 @@ TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
   }
 }
 
+// The binding margin widths are looked up once, before the side and the number are read; an accepted value
+// writes through that lookup (one lookup pass, then the write), a refused one only looks them up, and a missing
+// width ends the lookup there.
+TEST(BindingMarginPlace, LooksTheWidthsUpOnce) {
+  Owner o;
+  auto& place = o.Make<common::AC_BindingMarginPlace>();
+  const std::vector<DWORD> once = {268, 269};
+  const std::vector<DWORD> written = {268, 269, 268, 269, 268, 269};
+  constexpr LONG kAbsent = -99;
+  struct Case {
+    const char* value;
+    LONG front, back;  // kAbsent: not in the set
+    int answer;
+    std::vector<DWORD> reads;
+    LONG frontAfter, backAfter;
+  } cases[] = {
+      {"face[25]", 7, 8, 1, written, 25, 8},
+      {"REVERCE[500]", 7, 8, 1, written, 7, 500},
+      {"FACE[]", 7, 8, 1, written, 0, 8},
+      {"FACE[501]", 7, 8, 0, once, 7, 8},
+      {"BACK[5]", 7, 8, 0, once, 7, 8},
+      {"FACE25", 7, 8, 0, once, 7, 8},
+      {"FACE[25]", kAbsent, 8, 0, {}, kAbsent, 8},
+      {"FACE[25]", 7, kAbsent, 0, {268}, 7, kAbsent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (c.front != kAbsent) set.Add(268, std::make_unique<modeltest::NotedInt>(268, c.front, reads));
+    if (c.back != kAbsent) set.Add(269, std::make_unique<modeltest::NotedInt>(269, c.back, reads));
+    EXPECT_EQ(place.Convert(1070, c.value, &set), c.answer);
+    EXPECT_EQ(reads, c.reads);
+    reads.clear();
+    if (c.frontAfter != kAbsent) {
+      EXPECT_EQ(GetAttrInt(&set, 268), c.frontAfter);
+    }
+    if (c.backAfter != kAbsent) {
+      EXPECT_EQ(GetAttrInt(&set, 269), c.backAfter);
+    }
+  }
+  EXPECT_EQ(place.Convert(1070, "REVERCE[3]", nullptr), 1);
+  EXPECT_EQ(place.Convert(1070, "REVERCE[3", nullptr), 0);
+}
+
 // The box number and password look their targets up, in order, before they read the value: a value they
 // refuse still reads each target once; an accepted one reads them as often as before.
 TEST(BoxConverters, LookTheTargetsUpBeforeTheValue) {
