@@ -94,7 +94,8 @@ inline constexpr LONG kModule3Lacks[] = {2, 257};
 inline constexpr LackingTrays kModuleLacks[] = {{0, kNoModuleLacks}, {1, kModule1Lacks}, {2, kModule2Lacks}, {3, kModule3Lacks}};
 inline constexpr FallbackTray kSourceAndCoverTray[] = {{265, 7}, {333, 1}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceAndCoverTray,
-                                                         nullptr, TrayOptionReads::kPerChoice};
+                                                         nullptr, TrayOptionReads::kPerChoice, {},
+                                                         TrayWrites::kEveryTarget};
 
 // Without a confidential user name (1033 an empty text) the kept job becomes normal printing.
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

@@ -147,6 +147,11 @@ TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
       {"CQvDdmFrelsk_a", "DEVAC_TrayModuleSelect", sourceOhpCover,
        {{265, 262}, {481, 1}, {389, 1}, {332, 1}, {333, 261}, {805, 1}},
        Then(Then({805}, sourceOhpCover), {805, 265, kW, 389, 333, kW}), {{265, 7}, {332, 0}, {333, 1}}},
+      {"CQvDdmTrovin", "DEVAC_TrayModuleSelect", sourceCovers, {{265, 3}, {407, 1}, {408, 3}, {409, 2}, {805, 0}},
+       Then(sourceCovers, {805, 265, kW, 407, 408, kW, 409}), {{265, 7}, {408, 1}}},
+      // Each of the four module values is asked in turn.
+      {"CQvDdmPesquin", "DEVAC_TrayModuleSelect", {265, 333}, {{265, 2}, {333, 261}, {805, 1}},
+       Then({265, 333}, {805, 805, 265, kW, 333, kW, 805, 805}), {{265, 7}, {333, 1}}},
   };
   for (const FallbackCase& k : cases) Run(k);
 }

@@ -193,7 +193,8 @@ inline constexpr RuleSpec DEVCSR_JobOwnerName = OwnedBy(lorvan::DEVCSR_JobOwnerN
 // Without a tray module (805 = 0): "Tray2" as paper source becomes "Auto", as cover or insert-sheet tray "Tray1".
 inline constexpr LONG kTray2[] = {words::kTray2};
 inline constexpr LackingTrays kModuleLacks[] = {{0, kTray2}};
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceCoverTrays};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceCoverTrays,
+                                                         nullptr, TrayOptionReads::kOnce, {}, TrayWrites::kEveryTarget};
 // Without hard disk and RAM disk, stored and sample printing become "No".
 class DEVAC_HDDRAMDisk : public CAttrConverter {
  public:
