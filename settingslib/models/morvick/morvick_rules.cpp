@@ -26,21 +26,16 @@ int PrintedSizeOnItsPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+// Each "Tray2" choice tested and moved on its own.
 int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409};
-  CAttrSet local(false);
-  if (!set || GetAttrInt(set, 805) != 0 || !GatherTargets(set, kTargets, local)) return 1;
-  // Each "Tray2" choice tested and moved on its own.
-  const auto moved = [&](size_t at, LONG to) {
-    if (GetAttrInt(set, kTargets[at]) != words::kTray2) return;
-    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[at] = to;
-    AssignAttributeValues(&local, values);
-  };
-  moved(0, words::kAutoTray);
-  moved(1, words::kTray1);
-  moved(2, words::kTray1);
-  moved(3, words::kTray1);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                         [&] { return set && GetAttrInt(set, 805) == 0; });
+  if (!t) return 1;
+  if (GetAttrInt(set, 265) == words::kTray2) t.WriteAt({{0, words::kAutoTray}});
+  if (GetAttrInt(set, 407) == words::kTray2) t.WriteAt({{1, words::kTray1}});
+  if (GetAttrInt(set, 408) == words::kTray2) t.WriteAt({{2, words::kTray1}});
+  if (GetAttrInt(set, 409) == words::kTray2) t.WriteAt({{3, words::kTray1}});
   return 1;
 }
 
