@@ -47,24 +47,18 @@ bool MailAddressEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength
 
 // ---- device options
 
+// Each "Tray2" choice is tested on its own and, when it holds, written by itself.
 int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
-  const LONG none[] = {0, kListEnd};
-  if (!set || !AttrValueIn(set, 805, none)) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  // Each "Tray2" choice is tested on its own and, when it holds, written by itself.
-  const auto moved = [&](size_t at, LONG to) {
-    if (GetAttrInt(set, kTargets[at]) != 3) return;
-    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[at] = to;
-    AssignAttributeValues(&local, values);
-  };
-  moved(0, 7);
-  moved(1, 1);
-  moved(2, 1);
-  moved(3, 1);
-  moved(4, 0);
+  const LONG none[] = {0, kListEnd};
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                         [&] { return set && AttrValueIn(set, 805, none); });
+  if (!t) return 1;
+  if (GetAttrInt(set, 265) == 3) t.WriteAt({{0, 7}});
+  if (GetAttrInt(set, 407) == 3) t.WriteAt({{1, 1}});
+  if (GetAttrInt(set, 408) == 3) t.WriteAt({{2, 1}});
+  if (GetAttrInt(set, 409) == 3) t.WriteAt({{3, 1}});
+  if (GetAttrInt(set, 4116) == 3) t.WriteAt({{4, 0}});
   return 1;
 }
 
