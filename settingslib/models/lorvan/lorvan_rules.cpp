@@ -72,23 +72,18 @@ DEVAC_TrayMoculeSelect::DEVAC_TrayMoculeSelect(CMemberLists& owner)
     : DEVAC_TrayMoculeSelect(owner, kApsTypesNeedingModule) {}
 
 int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 805) != 0) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4102};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                         [&] { return set && GetAttrInt(set, 805) == 0; });
+  if (!t) return 1;
   // Each step on its own: a test, and when it holds a write of that target alone.
-  const auto put = [&](size_t at, LONG to) {
-    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[at] = to;
-    AssignAttributeValues(&local, values);
-  };
-  if (GetAttrInt(set, 265) == 3) put(0, 7);
-  if (GetAttrInt(set, 407) == 3) put(1, 1);
-  if (GetAttrInt(set, 408) == 3) put(2, 1);
-  if (GetAttrInt(set, 409) == 3) put(3, 1);
+  if (GetAttrInt(set, 265) == 3) t.WriteAt({{0, 7}});
+  if (GetAttrInt(set, 407) == 3) t.WriteAt({{1, 1}});
+  if (GetAttrInt(set, 408) == 3) t.WriteAt({{2, 1}});
+  if (GetAttrInt(set, 409) == 3) t.WriteAt({{3, 1}});
   // The automatic-selection paper type last, after the trays.
   const LONG type = GetAttrInt(set, 4102);
-  if (std::find(apsTypes_.begin(), apsTypes_.end(), type) != apsTypes_.end()) put(4, 48);
+  if (std::find(apsTypes_.begin(), apsTypes_.end(), type) != apsTypes_.end()) t.WriteAt({{4, 48}});
   return 1;
 }
 
