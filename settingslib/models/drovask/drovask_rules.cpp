@@ -28,24 +28,18 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
   // The trays each module setting cannot reach: "Tray2" (3), "Tray3" (2), "Tray4" (257).
   static constexpr LONG kBeyond[] = {3, 2, 257};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   // Read once; an absent or non-integer setting reads -1 and resets nothing.
   const LONG module = GetAttrInt(set, 805);
   if (module < 0 || module > 2) return 1;
   const std::span<const LONG> beyond = std::span(kBeyond).subspan(static_cast<size_t>(module));
   // Target by target: each one the module cannot serve is reset on its own.
-  const auto reset = [&](size_t at, LONG to) {
-    if (!OneOf(GetAttrInt(set, kTargets[at]), beyond)) return;
-    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[at] = to;
-    AssignAttributeValues(&local, values);
-  };
-  reset(0, 7);
-  reset(1, 1);
-  reset(2, 1);
-  reset(3, 1);
-  reset(4, 0);
+  if (OneOf(GetAttrInt(set, 265), beyond)) t.WriteAt({{0, 7}});
+  if (OneOf(GetAttrInt(set, 407), beyond)) t.WriteAt({{1, 1}});
+  if (OneOf(GetAttrInt(set, 408), beyond)) t.WriteAt({{2, 1}});
+  if (OneOf(GetAttrInt(set, 409), beyond)) t.WriteAt({{3, 1}});
+  if (OneOf(GetAttrInt(set, 4116), beyond)) t.WriteAt({{4, 0}});
   return 1;
 }
 
