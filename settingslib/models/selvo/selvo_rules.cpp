@@ -98,24 +98,17 @@ int CModuleTrayConverter::Convert(LONG keywordId, const char* value, CAttrSet* s
 }
 
 int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG module = GetAttrInt(set, 805);
   if (module < 0 || module >= static_cast<LONG>(std::size(kLackedTrays))) return 1;
   const std::span<const LONG> lacked = kLackedTrays[module];
   // Each tray in turn, written on its own through the trays found above.
-  const auto reset = [&](size_t at, LONG to) {
-    if (!In(GetAttrInt(set, kTargets[at]), lacked)) return;
-    Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[at] = to;
-    AssignAttributeValues(&local, values);
-  };
-  reset(0, words::kAutoTray);
-  reset(1, words::kTray1);
-  reset(2, words::kTray1);
-  reset(3, words::kTray1);
+  if (In(GetAttrInt(set, 265), lacked)) t.WriteAt({{0, words::kAutoTray}});
+  if (In(GetAttrInt(set, 407), lacked)) t.WriteAt({{1, words::kTray1}});
+  if (In(GetAttrInt(set, 408), lacked)) t.WriteAt({{2, words::kTray1}});
+  if (In(GetAttrInt(set, 409), lacked)) t.WriteAt({{3, words::kTray1}});
   return 1;
 }
 
