@@ -55,16 +55,10 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_FINISHERTRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 320, 326, 342};
-  CAttrSet local(false);
-  if (!Targets(set, kTargets, local) || !Is(set, 773, 0)) return 1;
-  if (Is(set, 266, 12)) {
-    const Arg v[] = {0, 1, kAnyValue, kAnyValue, kAnyValue};
-    AssignAttributeValues(&local, v);
-  }
-  if (!Is(set, 320, 0)) {
-    const Arg v[] = {kAnyValue, kAnyValue, 0, 0, 0};
-    AssignAttributeValues(&local, v);
-  }
+  value_tests::Targets t(set, kTargets);
+  if (!t || !Is(set, 773, 0)) return 1;
+  if (Is(set, 266, 12)) t.WriteAt({{0, 0}, {1, 1}});
+  if (!Is(set, 320, 0)) t.WriteAt({{2, 0}, {3, 0}, {4, 0}});
   return 1;
 }
 
@@ -81,17 +75,12 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 333, 389};
-  CAttrSet local(false);
-  if (!Targets(set, kTargets, local) || !Is(set, 805, 0)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t || !Is(set, 805, 0)) return 1;
   // Each tray-4 choice falls back on its own, tested after the change before it.
-  const auto fallBack = [&](size_t at, LONG to) {
-    Arg v[] = {kAnyValue, kAnyValue, kAnyValue};
-    v[at] = to;
-    AssignAttributeValues(&local, v);
-  };
-  if (Is(set, 265, 257)) fallBack(0, 7);
-  if (Is(set, 333, 257)) fallBack(1, 1);
-  if (Is(set, 389, 257)) fallBack(2, 7);
+  if (Is(set, 265, 257)) t.WriteAt({{0, 7}});
+  if (Is(set, 333, 257)) t.WriteAt({{1, 1}});
+  if (Is(set, 389, 257)) t.WriteAt({{2, 7}});
   return 1;
 }
 
