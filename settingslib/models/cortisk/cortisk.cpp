@@ -16,6 +16,7 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace cortisk {
 namespace {
@@ -184,18 +185,12 @@ int NotFromTheCassette(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int DEVAC_SubstTray::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || AttrValueIn(set, 1037, words::kOne)) return 1;
   static constexpr DWORD kTargets[] = {8, 262};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (IsPostcardOrEnvelope(GetAttrInt(set, 8))) {
-    const Arg values[] = {9, kAnyValue};
-    AssignAttributeValues(&local, values);
-  }
-  if (IsPostcardOrEnvelope(GetAttrInt(set, 262))) {
-    const Arg values[] = {kAnyValue, words::kSameAsPaperSize};
-    AssignAttributeValues(&local, values);
-  }
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                         [&] { return set && !AttrValueIn(set, 1037, words::kOne); });
+  if (!t) return 1;
+  if (IsPostcardOrEnvelope(GetAttrInt(set, 8))) t.WriteAt({{0, 9}});
+  if (IsPostcardOrEnvelope(GetAttrInt(set, 262))) t.WriteAt({{1, words::kSameAsPaperSize}});
   return 1;
 }
 
