@@ -5,6 +5,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/finishing_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -142,23 +143,15 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
   static constexpr LONG kTen[] = {10, kListEnd};
   // The targets first, then the finisher of kind 10 with no output selection.
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (!AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t || !AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero)) return 1;
   // Each step tests the set as the steps before left it: the paper size's step clears the paper type, so the
   // output size's step then no longer applies.
-  if (AttrValueIn(set, 8, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) {
-    const Arg values[] = {9, kAnyValue, 8, 0};
-    AssignAttributeValues(&local, values);
-  }
-  if (AttrValueIn(set, 262, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) {
-    const Arg values[] = {kAnyValue, words::kSameAsPaperSize, kAnyValue, 0};
-    AssignAttributeValues(&local, values);
-  }
-  if (AttrValueIn(set, 388, kSuperThick3)) {
-    const Arg values[] = {kAnyValue, kAnyValue, kAnyValue, 0};
-    AssignAttributeValues(&local, values);
-  }
+  if (AttrValueIn(set, 8, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3))
+    t.WriteAt({{0, 9}, {2, 8}, {3, 0}});
+  if (AttrValueIn(set, 262, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3))
+    t.WriteAt({{1, words::kSameAsPaperSize}, {3, 0}});
+  if (AttrValueIn(set, 388, kSuperThick3)) t.WriteAt({{3, 0}});
   return 1;
 }
 
