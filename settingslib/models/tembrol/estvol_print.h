@@ -109,10 +109,11 @@ class AC_SintenBoxNumber : public CAttrConverter {
 
 // ---- device options
 
-// Trays the tray module (805) lacks go back to the automatic tray, tray 1 or off: all three optional trays
-// without a module, trays 3 and 4 with the smaller modules.
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4EitherModule,
-                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kOnce, {},
+// Trays the tray module (805) lacks go back to the automatic tray, tray 1 or off, in two steps that each ask
+// the module: all three optional trays without a module, then trays 3 and 4 with either smaller module.
+inline constexpr LackingTrays kModuleSteps[] = {{0, tray_modules::kTrays2To4}, {1, tray_modules::kTrays3To4, 2}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleSteps,
+                                                         kSourceInsertTrays, nullptr, TrayOptionReads::kPerChoice, {},
                                                          TrayWrites::kEveryTarget};
 
 // With the controller ROM of version 1 (1029) "HighMinute" goes back to "Normal".
