@@ -31,24 +31,15 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  // Each tray naming Tray4 moves on its own, in this order: the target at `at` becomes `to` (and the OHP
-  // sheets are switched off with their tray).
-  struct Move {
-    size_t at;
-    LONG to;
-    bool sheetsOff = false;
-  };
-  static constexpr Move kMoves[] = {{0, words::kAutoTray}, {1, words::kTray1}, {2, words::kTray1},
-                                    {3, words::kTray1},    {5, words::kAutoTray, true}, {6, 0}};
   value_tests::Targets t(set, kTargets);
   if (!t || !Is(set, 805, 0)) return 1;
-  for (const Move& m : kMoves) {
-    if (!Is(set, kTargets[m.at], words::kTray4)) continue;
-    Arg values[std::size(kTargets)] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-    values[m.at] = m.to;
-    if (m.sheetsOff) values[4] = 0;
-    t.Write(values);
-  }
+  // Each tray naming Tray4 moves on its own, in this order; the OHP sheets are switched off with their tray.
+  if (Is(set, 265, words::kTray4)) t.WriteAt({{0, words::kAutoTray}});
+  if (Is(set, 407, words::kTray4)) t.WriteAt({{1, words::kTray1}});
+  if (Is(set, 408, words::kTray4)) t.WriteAt({{2, words::kTray1}});
+  if (Is(set, 409, words::kTray4)) t.WriteAt({{3, words::kTray1}});
+  if (Is(set, 389, words::kTray4)) t.WriteAt({{5, words::kAutoTray}, {4, 0}});
+  if (Is(set, 4116, words::kTray4)) t.WriteAt({{6, 0}});
   return 1;
 }
 
