@@ -307,32 +307,12 @@ TEST_F(DesprinConverters, DeviceOptionConverters) {
 // Without the G4 kit the destination count is written back, also when the master set holds no book: 0 for a
 // count that cannot be read. With the kit, or without a kit item, nothing is written.
 TEST_F(DesprinConverters, G4CountWrittenWithoutABook) {
-  const struct {
-    bool book;
-    LONG kit;
-    LONG after;
-  } cases[] = {{false, 0, 0}, {false, 1, -1}, {false, kAbsent, -1}, {true, 0, 0}, {true, 1, -1}};
   for (int n = 0; n < 2; ++n) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE("fax " + std::to_string(n) + (c.book ? " book" : " no book") + " kit " + std::to_string(c.kit));
+    SCOPED_TRACE("fax " + std::to_string(n));
+    RunG4CountWrittenBack([&] {
       Install(DesprinFaxDriverName(n), kVersion, DesprinItems);
       StartItems();
-      Given({{380, kAbsent}});
-      if (!c.book) Given({{52994, kAbsent}});
-      ASSERT_NE(Open(), nullptr);
-      if (c.book) {
-        ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      }
-      ASSERT_EQ(h->object->masterSet().Find(52994) != nullptr, c.book);
-      ASSERT_EQ(Working(380), -1);
-      CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
-      ASSERT_NE(purge, nullptr);
-      CAttrSet set(true);
-      if (c.kit != kAbsent) set.Add(784, std::make_unique<CAttrIntValue>(c.kit));
-      EXPECT_EQ(purge->Convert(0, nullptr, &set), 1);
-      EXPECT_EQ(Working(380), c.after);
-      Close();
-    }
+    });
   }
 }
 

@@ -348,25 +348,7 @@ TEST_F(MirvashTest, PaperMargins) {
 // start at -1; a fixed paper or another name reads no form.
 TEST(MirvashForms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
   FormNoting<CQvDdmMirvash> model(0, "Model", "D", kKindPrinter, 1015, 1353, 0x0604000C, 46);
-  const LONG margins[4] = {0, 0, 0, 0};
-  struct Case {
-    const char* paper;
-    int answer;
-    std::vector<FormRead> reads;
-  } cases[] = {
-      {"User2", 1, {{2, 64, true, -1, -1}}},
-      {"user3", 1, {{3, 64, true, -1, -1}}},
-      {"USER20", 0, {{20, 64, true, -1, -1}}},
-      {"User7", 0, {{7, 64, true, -1, -1}}},
-      {"A4", 1, {}},
-      {"User21", 0, {}},
-      {"User0", 0, {}},
-  };
-  for (const Case& c : cases) {
-    model.reads.clear();
-    EXPECT_EQ(model.GetPaperSizeByName(c.paper, margins), c.answer) << c.paper;
-    EXPECT_EQ(model.reads, c.reads) << c.paper;
-  }
+  ExpectMarginFormReads(model, "A4", -1);
 }
 
 // The print types and print modes of the class and of its Oskelt class look their targets up, then compare

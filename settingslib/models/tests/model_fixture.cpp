@@ -814,6 +814,33 @@ void ModelTest::RunDeviceReadOrder(std::string_view caption, const std::vector<u
   EXPECT_EQ(Only(r.from, kept), reads.value_or(kept)) << caption;
 }
 
+void ModelTest::RunG4CountWrittenBack(const std::function<void()>& install) {
+  const struct {
+    bool book;
+    LONG kit;
+    LONG after;
+  } cases[] = {{false, 0, 0}, {false, 1, -1}, {false, kAbsent, -1}, {true, 0, 0}, {true, 1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.book ? "book" : "no book") + " kit " + std::to_string(c.kit));
+    install();
+    Given({{380, kAbsent}});
+    if (!c.book) Given({{52994, kAbsent}});
+    ASSERT_NE(Open(), nullptr);
+    if (c.book) {
+      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    }
+    ASSERT_EQ(h->object->masterSet().Find(52994) != nullptr, c.book);
+    ASSERT_EQ(Working(380), -1);
+    CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
+    ASSERT_NE(purge, nullptr);
+    CAttrSet set(true);
+    if (c.kit != kAbsent) set.Add(784, std::make_unique<CAttrIntValue>(c.kit));
+    EXPECT_EQ(purge->Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(Working(380), c.after);
+    Close();
+  }
+}
+
 namespace {
 
 // The reads of `call` over a set of the items; `then` looks at the set afterwards, its reads not counted.

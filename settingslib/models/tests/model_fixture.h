@@ -727,6 +727,10 @@ class ModelTest : public ::testing::Test {
   // of the items read from that scope on, those in `kept` come as `reads` (none given: `kept`, each once).
   void RunDeviceReadOrder(std::string_view caption, const std::vector<unsigned>& kept,
                           const std::optional<std::vector<unsigned>>& reads = std::nullopt);
+  // The fax driver's G4 purge (`DEVAC_G4FAX`) with the driver `install` installs (its items started): without the
+  // G4 kit (784 = 0) the destination count (380) is written back, also when the master set holds no book (52994):
+  // 0 for a count that cannot be read; with the kit, or without a kit item, nothing is written.
+  void RunG4CountWrittenBack(const std::function<void()>& install);
  public:
   // The model object of the open handle as `Class`, or null when none is open or it is another class.
   template <class Class>

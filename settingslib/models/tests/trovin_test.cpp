@@ -90,25 +90,7 @@ TEST_F(Trovin, MarginsByPaperName) {
 // that start at -1; a fixed paper or another name reads no form.
 TEST(TrovinForms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
   FormNoting<CQvDdmTrovin> model(0, "Model", "D", kKindPrinter, 1017, 1356, 0x0604000D, 46);
-  const LONG margins[4] = {0, 0, 0, 0};
-  struct Case {
-    const char* paper;
-    int answer;
-    std::vector<FormRead> reads;
-  } cases[] = {
-      {"User2", 1, {{2, 64, true, -1, -1}}},
-      {"user3", 1, {{3, 64, true, -1, -1}}},
-      {"USER20", 0, {{20, 64, true, -1, -1}}},
-      {"User7", 0, {{7, 64, true, -1, -1}}},
-      {"A4", 1, {}},
-      {"User21", 0, {}},
-      {"UserSetting", 0, {}},
-  };
-  for (const Case& c : cases) {
-    model.reads.clear();
-    EXPECT_EQ(model.GetPaperSizeByName(c.paper, margins), c.answer) << c.paper;
-    EXPECT_EQ(model.reads, c.reads) << c.paper;
-  }
+  ExpectMarginFormReads(model, "A4", -1);
 }
 
 // User papers only through SetForm_HJVer6 and within this model's limits; the numbered form is refused.
