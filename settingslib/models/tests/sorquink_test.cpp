@@ -248,44 +248,22 @@ TEST_F(SorquinK, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 TEST_F(SorquinK, NoValueTextIsTheEmptyText) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  };
   const std::vector<Item> folding = {{4097, 5}, {4112, 2}, {320, 11}, {326, 9}, {497, 1}, {793, 1}, {794, 1}};
-  for (const Case& c : std::vector<Case>{
-           {"AC_Folding", 1172, folding, 0, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}, folding},
-           {"AC_EnableZFolding", 1166, {{497, 1}, {4097, 6}, {793, 1}}, 0, {497, 4097, 793}, {{497, 1}, {4097, 6}}},
-           {"AC_SeparatorSheet", 1395, {{4116, 1}, {810, 2}, {807, 4}}, 0, {4116, 810, 807}, {{4116, 1}}},
-           {"AC_BarcodeMode", 1386, {{968, 1}}, 0, {968}, {{968, 1}}},
-           {"AC_TabMarginShiftLength", 1398, {{4117, 12}}, 1, {4117, 4117, 4117}, {{4117, 0}}},
-       }) {
-    SCOPED_TRACE(c.converter);
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr);
-    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-      SCOPED_TRACE(value ? "empty text" : "no text");
-      int answer = -1;
-      std::vector<LONG> after, want;
-      for (const Item& i : c.after) want.push_back(i.value);
-      const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) {
-        const int r = converter->Convert(c.keyword, value, set);
-        for (const Item& i : c.after) {
-          const AttrPair* p = set->Find(i.id);
-          after.push_back(p ? static_cast<const CAttrIntValue*>(p->value)->GetValue() : kAbsent);
-        }
-        return r;
-      }, &answer);
-      EXPECT_EQ(answer, c.answer);
-      EXPECT_EQ(reads, c.reads);
-      EXPECT_EQ(after, want);
-      EXPECT_EQ(converter->Convert(c.keyword, value, nullptr), c.answer);
-    }
-  }
+  std::vector<ConverterCallCase> calls;
+  const auto noTextAndEmpty = [&](const char* converter, LONG keyword, const CallReadsCase& reads) {
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) calls.push_back({converter, keyword, value, reads});
+  };
+  noTextAndEmpty("AC_Folding", 1172, {folding, 0, {}, {{4097, 4112, 320, 326, 497, 4097, 320, 794, 793}}, {}, 0, folding});
+  noTextAndEmpty("AC_EnableZFolding", 1166,
+                 {{{497, 1}, {4097, 6}, {793, 1}}, 0, {}, {{497, 4097, 793}}, {}, 0, {{497, 1}, {4097, 6}}});
+  noTextAndEmpty("AC_SeparatorSheet", 1395,
+                 {{{4116, 1}, {810, 2}, {807, 4}}, 0, {}, {{4116, 810, 807}}, {}, 0, {{4116, 1}}});
+  noTextAndEmpty("AC_BarcodeMode", 1386, {{{968, 1}}, 0, {}, {{968}}, {}, 0, {{968, 1}}});
+  noTextAndEmpty("AC_TabMarginShiftLength", 1398, {{{4117, 12}}, 1, {}, {{4117, 4117, 4117}}, {}, 0, {{4117, 0}}});
+  RunConverterCallReads(*h->object, {}, calls);
+  for (const ConverterCallCase& c : calls)
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.converter, c.keyword, c.word), *c.reads.answer)
+        << c.converter << (c.word ? " empty text" : " no text");
   Close();
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/every_class.h"
-#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
@@ -35,26 +34,24 @@ class TrayFallbackWrites : public EveryClassTest {
     ASSERT_TRUE(InstallClass(*found));
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, k.converter);
-    ASSERT_NE(c, nullptr);
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    for (auto [id, v] : k.items) set.Add(id, std::make_unique<NotedInt>(id, v, reads));
-    EXPECT_EQ(c->Convert(0, "", &set), 1);
-    std::vector<DWORD> want;
+    CallReadsCase reads;
+    reads.answer = 1;
+    reads.order.emplace();
     for (DWORD id : k.reads) {
-      if (id != kW) {
-        want.push_back(id);
-        continue;
+      if (id == kW) {
+        reads.order->insert(reads.order->end(), k.gathered.begin(), k.gathered.end());
+        reads.order->insert(reads.order->end(), k.gathered.begin(), k.gathered.end());
+      } else {
+        reads.order->push_back(id);
       }
-      want.insert(want.end(), k.gathered.begin(), k.gathered.end());
-      want.insert(want.end(), k.gathered.begin(), k.gathered.end());
     }
-    EXPECT_EQ(reads, want);
+    // Every item ends as given unless the case names its value after.
     std::map<DWORD, LONG> after;
     for (auto [id, v] : k.items) after[id] = v;
     for (auto [id, v] : k.after) after[id] = v;
-    for (auto [id, v] : after) EXPECT_EQ(GetAttrInt(&set, id), v) << id;
+    for (auto [id, v] : k.items) reads.items.push_back({id, v});
+    for (auto [id, v] : after) reads.after.push_back({id, v});
+    RunConverterCallReads(*h->object, {}, {{k.converter, 0, "", reads}});
     Close();
   }
 };
