@@ -38,8 +38,10 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
     lacking = kNarrow;
   else
     return 1;
-  const Arg values[] = {AttrValueIn(set, 8, lacking) ? Arg(9) : Arg(X),
-                        AttrValueIn(set, 262, lacking) ? Arg(267) : Arg(X)};
+  const bool paper = AttrValueIn(set, 8, lacking), output = AttrValueIn(set, 262, lacking);
+  // Nothing to take away: nothing written.
+  if (!paper && !output) return 1;
+  const Arg values[] = {paper ? Arg(9) : Arg(X), output ? Arg(267) : Arg(X)};
   AssignAttributeValues(&local, values);
   return 1;
 }

@@ -50,16 +50,30 @@ TEST_F(QT5270LKRecords, DeviceOptionsBringTheSettingsInLine) {
 }
 
 // The model's own option converters gather their targets before they read an option, test each condition with
-// one read, and write both targets at once (a check pass and a write pass over them).
+// one read, and write both targets at once (a check pass and a write pass over them) when one changes.
 TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}},
-      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 1}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 1}}, {8, 262, 806, 8, 262}},  // nothing to take away
       {"DEVAC_8K16K", {{8, 282}, {806, 0}}, {8}},
       {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 0}}, {266, 444, 798, 266, 266, 444, 266, 444}},
       {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 1}}, {266, 444, 798}},
       {"DEVAC_EXIT2", {{266, 25}, {798, 0}}, {266}},
+  };
+  RunDeviceConverterReads(*h->object, cases);
+  Close();
+}
+
+// The 8K/16K option with neither size to take away tests both and writes nothing (no check or write pass over
+// the targets); with one to take away, the one write keeps the other.
+TEST_F(QT5270LKRecords, EightKSizesWithNothingToTakeAwayWriteNothing) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DeviceConverterReadsCase> cases = {
+      {"DEVAC_8K16K", {{8, 9}, {262, 9}, {806, 0}}, {8, 262, 806, 8, 262}, {{8, 9}, {262, 9}}},
+      {"DEVAC_8K16K", {{8, 257}, {262, 258}, {806, 0}}, {8, 262, 806, 8, 262}, {{8, 257}, {262, 258}}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 267}, {806, 1}}, {8, 262, 806, 8, 262}, {{8, 282}, {262, 267}}},
+      {"DEVAC_8K16K", {{8, 9}, {262, 258}, {806, 1}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}, {{8, 9}, {262, 267}}},
   };
   RunDeviceConverterReads(*h->object, cases);
   Close();
