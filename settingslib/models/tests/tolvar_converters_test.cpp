@@ -303,9 +303,10 @@ TEST_F(TolvarConverters, OutputSelectionWordsAskEachCheckInTurn) {
 }
 
 // The output paper sizes look their target up, then read each of their options once, before any word is
-// compared; the bins look theirs up, then try their checks in turn, each check reading its option anew before
-// its words (the two finisher choices of one check share the read), a word's own option only at that word; the defaults ask the finisher, and without one the inner tray, only
-// once the empty value matched.
+// compared, in the order their checks name them (the long papers, the groups and kinds, the side tray); the bins
+// look theirs up, then try their checks in turn, each check reading its option anew before its words (the two
+// finisher choices of one check share the read), a word's own option only at that word; the defaults ask the
+// finisher, and without one the inner tray, only once the empty value matched.
 TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -313,7 +314,7 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                        293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, defaults},
-      {"AC_OutPaperSize", 1002, {262, 807, 780, 804, 806, 9502}},
+      {"AC_OutPaperSize", 1002, {262, 9502, 807, 804, 806, 780}},
       {"AC_OutBin", 1001, {266, 444, 780, 807, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},

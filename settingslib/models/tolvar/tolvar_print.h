@@ -87,9 +87,11 @@ inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaper
                                               kOutPaperGates};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperNotFinisherEleven}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
-// Every option, the word conditions too, is read once after the target.
+// Every option, the word conditions too, is read once after the target, in the order of the checks: the long
+// papers (long paper support, then the finisher), the groups and kinds, then the side tray of the large sizes.
+inline constexpr DWORD kOutPaperAsks[] = {kLongPaper, kFinisher, kPaperSizeGroup, kKaiKind, kSideTray};
 inline constexpr ChoiceSpec AC_OutPaperSize =
-    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperChoices});
+    EveryConditionBeforeTheWordsInOrder({"AC_OutPaperSize", kOutPaperChoices}, kOutPaperAsks);
 
 // ---- trays: "Tray3" and "Tray4" take the tray module's codes with module 2; "Tray6" needs the big tray. Both
 // options are asked once, after the target.
