@@ -1,5 +1,6 @@
 #include "settingslib/rules/device_fallback_kit.h"
 
+#include <algorithm>
 #include <vector>
 
 int CDeviceFallbackConverter::Convert(LONG, const char*, CAttrSet* set) {
@@ -15,15 +16,13 @@ int CDeviceFallbackConverter::Convert(LONG, const char*, CAttrSet* set) {
   if (spec_.gatesAfterTargets && !gatesHold()) return 1;
   for (const FallbackStep& step : spec_.steps) {
     if (step.testId && !AttrValueIn(set, step.testId, step.values)) continue;
-    if (step.writes.empty()) {
-      const std::vector<Arg> values(spec_.targets.size(), Arg(step.to));
-      AssignAttributeValues(&all, values);
-      continue;
+    // Through the targets looked up above: the step's items take its value, the others stay.
+    std::vector<Arg> values;
+    for (DWORD id : spec_.targets) {
+      const bool own = step.writes.empty() || std::find(step.writes.begin(), step.writes.end(), id) != step.writes.end();
+      values.push_back(own ? Arg(step.to) : Arg(kAnyValue));
     }
-    CAttrSet local(false);
-    if (!GatherTargets(set, step.writes, local)) continue;
-    const std::vector<Arg> values(step.writes.size(), Arg(step.to));
-    AssignAttributeValues(&local, values);
+    AssignAttributeValues(&all, values);
   }
   return 1;
 }

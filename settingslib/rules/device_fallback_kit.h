@@ -8,8 +8,9 @@
 #include "settingslib/frame/members.h"
 #include "settingslib/rules/framework.h"
 
-// When the integer attribute `testId` holds one of `values` (`testId` 0: always), the `writes` take `to`; no
-// `writes`: the targets as they were looked up, each taking `to`.
+// When the integer attribute `testId` holds one of `values` (`testId` 0: always), the `writes` (items among the
+// targets) take `to` and the other targets stay, written through the targets as they were looked up; no `writes`:
+// every target takes `to`.
 struct FallbackStep {
   DWORD testId;
   std::span<const LONG> values;

@@ -360,6 +360,43 @@ TEST_F(OemRZ2460WRSL, DeviceOptionsAndRules) {
   });
 }
 
+// The fallback corrections look their targets up once, then write each step that holds through them all.
+TEST_F(OemRZ2460WRSL, FallbacksWriteThroughTheTargetsLookedUpFirst) {
+  Use(Family::Nt);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {13, 226, 284, 227, 285, 222, 282, 223, 283, 224, 192};
+  const std::vector<DWORD> finishing = {137, 611, 613, 612, 614};
+  auto trayItems = [&](std::vector<Item> gates, LONG source, LONG cover, LONG other) {
+    for (DWORD id : trays) gates.push_back({id, id == 13 ? source : id == 226 ? cover : id == 224 ? other : 9});
+    return gates;
+  };
+  const std::vector<Item> noFeeder = {{536, 0}}, noHopper = {{534, 0x50006}, {535, 0x50003}};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_HCF", 0, nullptr,
+       {.items = trayItems(noFeeder, 11, 1, 11), .answer = 1,
+        .order = Written(Then(Written(Then(Then({536}, trays), {13}), trays), {226, 227, 222, 223, 224}), trays),
+        .after = {{13, 7}, {226, 1}, {284, 9}, {224, 1}, {192, 1}}}},
+      {"DEVAC_HCF", 0, nullptr,
+       {.items = trayItems(noFeeder, 1, 11, 1), .answer = 1,
+        .order = Then(Written(Then(Then({536}, trays), {13, 226}), trays), {227, 222, 223, 224}),
+        .after = {{13, 1}, {226, 4}, {284, 4}, {227, 9}, {224, 1}, {192, 9}}}},
+      {"DEVAC_HoppA3A4", 0, nullptr,
+       {.items = trayItems(noHopper, 2, 1, 256), .answer = 1,
+        .order = Written(Then(Written(Then(Then({534, 535}, trays), {13}), trays), {226, 227, 222, 223, 224}), trays),
+        .after = {{13, 7}, {226, 1}, {224, 1}, {192, 1}, {222, 9}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{546, 0}, {137, 5}, {611, 1}, {613, 1}, {612, 1}, {614, 1}}, .answer = 1,
+        .order = Written(Then(Written(Then(Then({546}, finishing), {137}), finishing), {}), finishing),
+        .after = {{137, 0}, {611, 0}, {613, 0}, {612, 0}, {614, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{546, 0}, {137, 1}, {611, 1}, {613, 1}, {612, 1}, {614, 1}}, .answer = 1,
+        .order = Written(Then(Then({546}, finishing), {137}), finishing),
+        .after = {{137, 1}, {611, 0}, {613, 0}, {612, 0}, {614, 0}}}},
+  });
+  Close();
+}
+
 // The device record writes the user name and the job owner's name as texts; over the items alone an absent
 // one is no empty text.
 // The user name is tested first, then the print type, each once, then the type is looked up.

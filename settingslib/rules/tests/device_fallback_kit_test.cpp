@@ -97,4 +97,53 @@ TEST(DeviceFallbackKitTest, GatesAfterTheTargetsAndStepsOnTheTargets) {
   }
 }
 
+// The targets are looked up once; each step that holds writes through them all, its own items taking its value
+// and the others unchanged (each target read twice: checked, then set).
+constexpr DWORD kTrays[] = {13, 226, 284, 224};
+constexpr DWORD kSourceOnly[] = {13};
+constexpr DWORD kCoverPair[] = {226, 284};
+constexpr LONG kSix[] = {11, kListEnd};
+constexpr FallbackStep kTraySteps[] = {{13, kSix, kSourceOnly, 7}, {226, kSix, kCoverPair, 4}};
+constexpr DeviceFallbackSpec kTraySpec{"DEVAC_HCF", kGates, kTrays, kTraySteps};
+
+TEST(DeviceFallbackKitTest, StepsWriteThroughTheTargetsLookedUpFirst) {
+  plat::testing::MachineFixture machine;
+  const std::vector<DWORD> all = {13, 226, 284, 224};
+  auto written = [&](std::vector<DWORD> reads) {
+    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), all.begin(), all.end());
+    return reads;
+  };
+  auto then = [](std::vector<DWORD> reads, std::initializer_list<DWORD> more) {
+    reads.insert(reads.end(), more);
+    return reads;
+  };
+  const std::vector<DWORD> gathered = {546, 13, 226, 284, 224};
+  const struct {
+    const char* what;
+    LONG source, cover;
+    std::vector<DWORD> reads;
+    LONG wantSource, wantCover, wantCoverPair;
+  } cases[] = {
+      {"both steps", 11, 11, written(then(written(then(gathered, {13})), {226})), 7, 4, 4},
+      {"the source only", 11, 1, then(written(then(gathered, {13})), {226}), 7, 1, 9},
+      {"the cover only", 1, 11, written(then(gathered, {13, 226})), 1, 4, 4},
+      {"neither", 1, 1, then(gathered, {13, 226}), 1, 1, 9},
+  };
+  for (const auto& k : cases) {
+    Owner owner;
+    CDeviceFallbackConverter c(owner, kTraySpec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+             {546, 0}, {13, k.source}, {226, k.cover}, {284, 9}, {224, 11}})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, v, reads));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1) << k.what;
+    EXPECT_EQ(reads, k.reads) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 13), k.wantSource) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 226), k.wantCover) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 284), k.wantCoverPair) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 224), 11) << k.what;
+  }
+}
+
 }  // namespace
