@@ -4,6 +4,7 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
+#include "settingslib/models/tests/vantoro_items.h"
 
 namespace {
 
@@ -250,11 +251,43 @@ TEST_F(Vantoro2Converters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBef
       {"AC_PaperTypeForAPS", 1182, {4102, 810, 9485}},
       {"AC_OutBin", 1001, {266, 444, 807, 794, 793}},
       {"AC_Punch", 1042, {344, 343, 7, 807}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 799}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 443}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810}},
   });
   Close();
+}
+
+// The print mode of both generations asks the Polish unit (799), then the resolution code (443), each once,
+// after its targets and before any word; the accepted words then write the targets.
+TEST_F(Vantoro2Converters, PrintModeAsksThePolishUnitBeforeTheResolution) {
+  struct Printer {
+    std::string driver;
+    const char* version;
+    void (*items)();
+  };
+  const std::vector<DWORD> t = {271, 350, 20, 21};
+  // The targets (each 3) and the conditions given.
+  auto with = [](std::vector<Item> conditions) {
+    std::vector<Item> items = {{271, 3}, {350, 3}, {20, 3}, {21, 3}};
+    items.insert(items.end(), conditions.begin(), conditions.end());
+    return items;
+  };
+  for (const Printer& p : {Printer{catalogue::VantoroDriverName(0), "6.4.0.0", VantoroItems},
+                           Printer{catalogue::Vantoro2DriverName(2), "6.8.0.15", Vantoro2Items}}) {
+    SCOPED_TRACE(p.driver);
+    Install(p.driver, p.version, p.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunConverterReads(*h->object, {
+        {"AC_PrintMode", 1078, "Normal", with({{799, 1}, {443, 0}}), 1, Joined({t, {799, 443}, t, t})},
+        {"AC_PrintMode", 1078, "Polish", with({{799, 0}, {443, 3}}), 0, Joined({t, {799, 443}})},
+        {"AC_PrintMode", 1078, "Polish", with({{799, 1}, {443, 3}}), 1, Joined({t, {799, 443}, t, t})},
+        {"AC_PrintMode", 1078, "HighMinute", with({{799, 1}}), 1, Joined({t, {799}, t, t})},
+        {"AC_PrintMode", 1078, "Nope", with({{443, 0}}), 0, Joined({t, {443}})},
+    });
+    Close();
+  }
 }
 
 }  // namespace

@@ -424,7 +424,7 @@ TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBefo
       {"AC_Punch", 1042, {344, 343, 7, 807}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 794, 793}},
       {"AC_EnableZFolding", 1166, {497, 793}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 799}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 443}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_KindOfTab", 1171, {447, 807}},
   });

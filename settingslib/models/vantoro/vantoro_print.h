@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/mixed_size_paper_kit.h"
 
 namespace vantoro {
@@ -521,7 +522,10 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows, {},
                                                kPolishNeedsUnit};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// The Polish unit is asked before the resolution code, as the keyword names them.
+inline constexpr DWORD kPrintModeConditionOrder[] = {799, 443};
+inline constexpr ChoiceSpec AC_PrintMode =
+    EveryConditionBeforeTheWordsInOrder({"AC_PrintMode", kPrintModeChoices}, kPrintModeConditionOrder);
 
 inline constexpr Arg kResRows[] = {
     "200",  Packed(200),  200,  200,  2,
