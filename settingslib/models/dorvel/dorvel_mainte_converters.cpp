@@ -105,9 +105,10 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
     LONG bin = 1;
     if (finisher == 1) {
+      // Each row asks the offset catch tray for itself.
       if (AttrValueIn(set, 770, kOne))
         bin = AttrValueIn(set, 320, kZero) ? 1 : 12;
-      else
+      else if (!AttrValueIn(set, 770, kOne))
         bin = AttrValueIn(set, 320, kZero) && !AttrValueIn(set, 331, kOne) ? 1 : 12;
     } else if (finisher == 3) {
       const bool booklet =

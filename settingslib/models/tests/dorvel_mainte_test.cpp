@@ -421,7 +421,7 @@ TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
 // The finishing converters look their targets up first, once: an accepted word is written through them (each
 // target checked, then set). Each word reads only its own conditions, a
 // position word the sheet as its code needs (the orientation before the pages; a LAND or PORT form the pages
-// alone), and "NotSpecified" the finisher type once, then its bin's table row by row.
+// alone), and "NotSpecified" the finisher type once, then its bin's table row by row (each row asking its items).
 TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
   Use(6);
   ASSERT_NE(Open(), nullptr);
@@ -458,7 +458,7 @@ TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 1}, {770, 1}, {320, 0}, {331, 1}}), 1,
        reads(output, {807, 770, 320})},
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 1}, {770, 0}, {320, 0}, {331, 0}}), 1,
-       reads(output, {807, 770, 320, 331})},
+       reads(output, {807, 770, 770, 320, 331})},
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 1}, {320, 0}, {4097, 4}}), 1,
        reads(output, {807, 794, 320, 4097})},
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 0}, {320, 0}}), 1,
