@@ -14,9 +14,10 @@ namespace {
 std::atomic<DWORD> g_lastError{0};
 std::atomic<HINSTANCE> g_instance{nullptr};
 
-// Opens the reporting scope "TRELM" and writes one line below it.
+// Opens the reporting scope "TRELM" and writes one line below it, yielding first as every written line does.
 void Report(DWORD scopeFlags, std::u16string_view text, int type) {
   CTraceScope scope(u"", u"TRELM", nullptr, scopeFlags);
+  Sleep(0);
   scope.ShowWindow();
   scope.WriteLine(text, TraceDepth() + 1, type);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/win/simulated_sleep.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
@@ -47,6 +48,56 @@ TEST(Messages, ReportsWriteAtTheirLevels) {
     } else {
       ASSERT_EQ(s.sink.rows.size(), 1u) << c.what;
       EXPECT_EQ(s.sink.rows[0].image, c.image) << c.what;
+    }
+  }
+}
+
+// A report writes its line as a scope's trace line is written: it yields first, in the window and in the
+// debugger output alike.
+TEST(Messages, ReportsYieldBeforeTheirLineAsTraceLinesDo) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const long traceLine = YieldsBeforeFirstRow([] {
+    CTraceScope s(u"", u"", nullptr, kLogTrace);
+    s.Trace(u"x");
+  });
+  ASSERT_GT(traceLine, 0);
+  const auto debuggerYields = [](const std::function<void()>& call) {
+    plat::SetDebugOutputHook([](std::u16string_view) {});
+    const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+    call();
+    const uint64_t yields = plat::testing::SimulatedYieldsLeftOut() - before;
+    plat::SetDebugOutputHook({});
+    return yields;
+  };
+  const uint64_t debuggerTraceLine = debuggerYields([] {
+    CTraceScope s(u"", u"", nullptr, kLogTrace | kLogDebugger);
+    s.Trace(u"x");
+  });
+  const struct {
+    const char* what;
+    std::function<void(DWORD)> report;
+    DWORD flags;
+  } cases[] = {
+      {"message error", [](DWORD) { ReportMessage(kLevelError, 4301); }, 0},
+      {"message warning", [](DWORD) { ReportMessage(kLevelWarning, 4354); }, 0},
+      {"message trace", [](DWORD) { ReportMessage(kLevelTrace, 4002); }, 0},
+      {"error", [](DWORD f) { ReportError(f, 4300); }, kLogError},
+      {"warning", [](DWORD f) { ReportWarning(f, 4348); }, kLogWarning},
+      {"warning text", [](DWORD f) { ReportWarningText(f, u"w", u"n"); }, kLogWarning},
+      {"parameter error", [](DWORD f) { ReportParamError(f, 4350, 1041); }, kLogWarning},
+      {"trace parameter error", [](DWORD f) { ReportTraceParamError(f, 4350, 1041); }, kLogTrace},
+      {"trace text", [](DWORD f) { ReportTraceText(f, u"t"); }, kLogTrace},
+      {"trace pair", [](DWORD f) { ReportTracePair(f, u"a", u"b"); }, kLogTrace},
+      {"trace number", [](DWORD) { ReportTraceNumber(u"n", 3); }, 0},
+      {"trace with message", [](DWORD) { ReportTraceWithMessage(u"m", 4300); }, 0},
+  };
+  for (const auto& c : cases) {
+    std::string first;
+    EXPECT_EQ(YieldsBeforeFirstRow([&] { c.report(c.flags); }, &first), traceLine) << c.what;
+    EXPECT_FALSE(first.empty()) << c.what;
+    // The reports by message id and the unflagged ones always reach the window; the others follow the flags.
+    if (c.flags) {
+      EXPECT_EQ(debuggerYields([&] { c.report(c.flags | kLogDebugger); }), debuggerTraceLine) << c.what;
     }
   }
 }
