@@ -10,6 +10,7 @@ CEveryConditionChoiceConverter::CEveryConditionChoiceConverter(CMemberLists& own
 }
 
 int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && spec_.missingValueAsEmpty) value = "";
   auto serves = [&](const ConverterChoice& c) {
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };

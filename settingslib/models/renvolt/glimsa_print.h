@@ -1,5 +1,6 @@
 // The print-setting converters of CQvDdmGlimsa: Renvolt's tables where they agree, the Glimsa paper sizes and
 // trays (Tray4 with the tray module, 805), black and white only, and the colour and image keywords refused.
+// Every converter takes a missing value text as the empty one.
 #pragma once
 
 #include <array>
@@ -56,7 +57,7 @@ inline constexpr ConverterSpec kPaperAlways{"AC_PaperSize", 1041, selmont::kPape
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperGroup1}, {&kPaperGroup2With8K}, {&kPaperGroup2}, {&kPaperGroupInch}, {&kPaperAlways},
 };
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr ChoiceSpec AC_PaperSize = MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutGroup1Rows = words::Rows(kOutAlwaysRows, OutPaperRows(kGroup1Sizes));
 inline constexpr auto kOutGroup2With8KRows = words::Rows(
@@ -76,20 +77,21 @@ inline constexpr ConverterSpec kOutAlways{"AC_OutPaperSize", 1002, renvolt::kOut
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutGroup1}, {&kOutGroup2With8K}, {&kOutGroup2}, {&kOutGroupInch}, {&kOutAlways},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices}));
 
 // Edges of the custom paper in 0.1 mm, each in both of its items.
-inline constexpr ConverterSpec AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, selmont::kCustomShortT,
-                                                   ConvKind::Number, 889, 2970};
-inline constexpr ConverterSpec AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, selmont::kCustomLongT,
-                                                   ConvKind::Number, 984, 4320};
+inline constexpr ConverterSpec AC_CsutomPaperSizeS =
+    NoneAsEmpty({"AC_CsutomPaperSizeS", 1382, selmont::kCustomShortT, ConvKind::Number, 889, 2970});
+inline constexpr ConverterSpec AC_CsutomPaperSizeL =
+    NoneAsEmpty({"AC_CsutomPaperSizeL", 1383, selmont::kCustomLongT, ConvKind::Number, 984, 4320});
 
 // ---- trays: Tray4 only with the tray module, asked once after the target
 
 inline constexpr WordGate kTray4Module[] = {{"Tray4", "Tray4", {805, kOne}}};
 constexpr ConverterSpec GlimsaTray(const char* name, LONG keyword, std::span<const DWORD> target,
                                    std::span<const Arg> rows) {
-  return AskingConditions({name, keyword, target, rows, {}, kTray4Module}, ConvConditions::AfterTheTargets);
+  return NoneAsEmpty(AskingConditions({name, keyword, target, rows, {}, kTray4Module}, ConvConditions::AfterTheTargets));
 }
 inline constexpr ConverterSpec AC_PaperSource =
     GlimsaTray("AC_PaperSource", 1000, selmont::kPaperSourceT, selmont::kAutoTrayRows);
@@ -122,7 +124,7 @@ inline constexpr Arg kPaperTypeRows[] = {
     "User4",         16,
     "User5",         17,
 };
-inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, selmont::kPaperTypeT, kPaperTypeRows};
+inline constexpr ConverterSpec AC_PaperType = NoneAsEmpty({"AC_PaperType", 1074, selmont::kPaperTypeT, kPaperTypeRows});
 inline constexpr Arg kPaperTypeForApsRows[] = {
     "Anything",      48,
     "Normal",        0,
@@ -139,8 +141,8 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "User4",         16,
     "User5",         17,
 };
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, selmont::kPaperTypeForApsT,
-                                                  kPaperTypeForApsRows};
+inline constexpr ConverterSpec AC_PaperTypeForAPS =
+    NoneAsEmpty({"AC_PaperTypeForAPS", 1182, selmont::kPaperTypeForApsT, kPaperTypeForApsRows});
 
 // ---- reset: Renvolt's, a missing value text taken as the empty one
 
@@ -152,7 +154,8 @@ inline constexpr ChoiceSpec AC_SPL_SetDefault = MissingValueAsEmpty(renvolt::AC_
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&renvolt::kOutBin10}, {&renvolt::kOutBin7}, {&renvolt::kOutBinExit2}, {&renvolt::kOutBinMain}};
 inline constexpr DWORD kOutBinAsks[] = {780, 807, 798};
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks);
+inline constexpr ChoiceSpec AC_OutBin =
+    MissingValueAsEmpty(EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks));
 // The centre tray with the second exit tray on any finisher but 7.
 inline constexpr LONG kFinisher7[] = {7, kListEnd};
 inline constexpr ConvGate kNotFinisher7Exit2[] = {{807, kFinisher7, true}, {798, kOne}};
@@ -164,7 +167,7 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&renvolt::kSelectionMain},
 };
 inline constexpr ChoiceSpec AC_OutputSelection =
-    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
+    MissingValueAsEmpty(EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices}));
 
 // ---- punching: finisher 7 with a punch unit; "LAND" words take the turned code with the turning N-up
 
@@ -192,7 +195,7 @@ inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, renvolt::
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch = EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices});
+inline constexpr ChoiceSpec AC_Punch = MissingValueAsEmpty(EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices}));
 
 // Two or four holes with the two-or-four unit (1058 = 1), two or three with the two-or-three unit (2).
 inline constexpr LONG kUnit24[] = {1, kListEnd};
@@ -211,24 +214,25 @@ inline constexpr ConverterSpec kHoles24{"AC_NumOfPunchHoles", 1169, renvolt::kPu
 inline constexpr ConverterSpec kHoles23{"AC_NumOfPunchHoles", 1169, renvolt::kPunchHolesT, kHoles23Rows, kWithUnit23};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kHoles24}, {&kHoles23}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles =
-    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
+    MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices}));
 
 // ---- colour, print mode, resolution and screen
 
 inline constexpr Arg kColorModeRows[] = {"BlackAndWhite", 1};
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, selmont::kColorModeT, kColorModeRows};
+inline constexpr ConverterSpec AC_SPL_SetColorMode =
+    NoneAsEmpty({"AC_SPL_SetColorMode", 1076, selmont::kColorModeT, kColorModeRows});
 inline constexpr DWORD kPrintModeT[] = {271};
 inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
-inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+inline constexpr ConverterSpec AC_PrintMode = NoneAsEmpty({"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows});
 inline constexpr auto kResRows = words::Rows(selmont::kResAuto600, selmont::kResFixedRows);
-inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, selmont::kResT, kResRows};
+inline constexpr ConverterSpec AC_Res = NoneAsEmpty({"AC_Res", 1007, selmont::kResT, kResRows});
 inline constexpr DWORD kScreenT[] = {511};
 inline constexpr Arg kScreenRows[] = {
     "Depth",      0,
     "Resolution", 1,
 };
-inline constexpr ConverterSpec AC_Screen{"AC_Screen", 1388, kScreenT, kScreenRows};
-using renvolt::AC_TrustMarking;
+inline constexpr ConverterSpec AC_Screen = NoneAsEmpty({"AC_Screen", 1388, kScreenT, kScreenRows});
+inline constexpr ConverterSpec AC_TrustMarking = NoneAsEmpty(renvolt::AC_TrustMarking);
 
 // Colour, profile and image keywords this family refuses.
 inline constexpr RefusedSpec AC_VagueAuto{"AC_VagueAuto", 1077};

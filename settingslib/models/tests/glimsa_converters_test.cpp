@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +194,60 @@ TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Punch", 1042, "None", {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {295, 1}, {807, 0}, {1058, 0}}, 1,
        {341, 344, 343, 7, 295, 7, 807, 1058, 341, 344, 343, 7, 341, 344, 343, 7}},
   });
+  Close();
+}
+
+// Every converter takes a missing value text as the empty text: it looks its targets up, asks its conditions
+// and answers as it does for "".
+TEST_F(GlimsaConverters, EveryConverterTakesAMissingTextAsEmpty) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> devices = {{780, 1}, {798, 1}, {804, 2}, {805, 1}, {806, 0},
+                                     {807, 7}, {1058, 1}, {295, 2}, {320, 0}, {4097, 0}};
+  const struct {
+    const char* converter;
+    LONG keyword;
+    std::vector<DWORD> targets;
+  } cases[] = {
+      {"AC_PaperSize", 1041, {8, 327}},
+      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_OutBin", 1001, {266, 444}},
+      {"AC_PaperSource", 1000, {265}},
+      {"AC_PaperType", 1074, {388}},
+      {"AC_OHPInsertSheetBin", 1075, {389}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
+      {"AC_SPL_SetColorMode", 1076, {270}},
+      {"AC_PrintMode", 1078, {271}},
+      {"AC_Res", 1007, {20, 21, 443}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
+      {"AC_OutputSelection", 1168, {444, 266}},
+      {"AC_NumOfPunchHoles", 1169, {445}},
+      {"AC_PaperTypeForAPS", 1182, {4102}},
+      {"AC_CsutomPaperSizeS", 1382, {10, 555}},
+      {"AC_CsutomPaperSizeL", 1383, {9, 556}},
+      {"AC_Screen", 1388, {511}},
+      {"AC_SeparatorSheet", 1395, {4116}},
+      {"AC_TrustMarking", 1379, {504}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    const std::vector<Item> items = AtZero(c.targets, devices);
+    int missing = -1, empty = -1;
+    const std::vector<DWORD> missingReads =
+        ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &missing);
+    const std::vector<DWORD> emptyReads =
+        ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, "", set); }, &empty);
+    EXPECT_EQ(missing, 0) << c.converter;
+    EXPECT_EQ(empty, 0) << c.converter;
+    EXPECT_EQ(missingReads, emptyReads) << c.converter;
+    ASSERT_GE(missingReads.size(), c.targets.size()) << c.converter;
+    EXPECT_EQ(std::vector<DWORD>(missingReads.begin(), missingReads.begin() + static_cast<std::ptrdiff_t>(c.targets.size())),
+              c.targets)
+        << c.converter;
+  }
   Close();
 }
 

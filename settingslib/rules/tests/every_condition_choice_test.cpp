@@ -246,4 +246,42 @@ TEST(EveryConditionChoice, ClearsTheRotationForMixedSizesBeforeTheConditions) {
   }
 }
 
+// Taking a missing value text as the empty one: no text reads the targets and every condition as "" does, and
+// a word "" accepts it; without the option no text is refused.
+constexpr Arg kBlankRows[] = {"", 3, 300, "Normal", 1, 300, "Fast", 2, 300};
+constexpr ConverterSpec kSpeedBlank{"AC_Speed", 1078, kSpeedTargets, kBlankRows, kHalf, kFastGate};
+constexpr ConverterChoice kBlankChoices[] = {{&kSpeedBlank}, {&kSpeedFull}};
+constexpr ChoiceSpec AC_SpeedBlank = EveryConditionBeforeTheWords({"AC_Speed", kBlankChoices});
+constexpr ChoiceSpec AC_SpeedBlankAsEmpty = MissingValueAsEmpty(AC_SpeedBlank);
+
+TEST(EveryConditionChoice, TakesAMissingTextAsEmptyWhenAsked) {
+  const struct {
+    bool asEmpty;
+    const char* value;
+    LONG half;
+    int result;
+    std::vector<DWORD> reads;  // none given: not checked
+    LONG first;
+  } cases[] = {
+      {true, nullptr, 1, 1, {80, 81, 85, 86, 80, 81, 80, 81}, 3},
+      {true, "", 1, 1, {80, 81, 85, 86, 80, 81, 80, 81}, 3},
+      {true, nullptr, 0, 0, {80, 81, 85, 86}, 9},
+      {false, nullptr, 1, 0, {}, 9},
+      {false, "", 1, 1, {80, 81, 85, 86, 80, 81, 80, 81}, 3},
+  };
+  for (const auto& k : cases) {
+    EveryConditionOwner o;
+    auto& c = o.Make<CEveryConditionChoiceConverter>(k.asEmpty ? AC_SpeedBlankAsEmpty : AC_SpeedBlank);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.half}, {86, 1}}, reads);
+    const char* shown = k.value ? k.value : "(none)";
+    EXPECT_EQ(c.Convert(1078, k.value, &set), k.result) << k.asEmpty << " " << shown;
+    if (!k.reads.empty()) {
+      EXPECT_EQ(reads, k.reads) << k.asEmpty << " " << shown;
+    }
+    EXPECT_EQ(GetAttrInt(&set, 80), k.first) << k.asEmpty << " " << shown;
+  }
+}
+
 }  // namespace
