@@ -271,6 +271,12 @@ std::string FileField(BYTE* devmode, bool job, bool nt) {
   return text;
 }
 
+// Whether a file name fits the name fields whole (128 characters and the terminator: UTF-16 units on NT, ANSI
+// bytes on Windows 95).
+bool NameFits(const std::string& name, bool nt) {
+  return (nt ? plat::AnsiToUtf16(name).size() : name.size()) <= 128;
+}
+
 bool SetFileField(BYTE* devmode, bool job, bool nt, const std::string& name) {
   BYTE* f = NameField(devmode, job, nt);
   if (f) PutText(FormOf(nt), f, 129, name.c_str(), name.size() + 1);
@@ -505,6 +511,13 @@ int RtnWriteFaxAddressFile(LegacyPrinterHandle* handle, BYTE* book, std::string*
   if (data.empty()) return 0;
   std::string path;
   if (!(nt ? MakeFaxListTempName(&path) : MakeTempPathName(&path))) return 0;
+  // The driver finds the file by the name field of the device mode: a name cut to the field would name
+  // another file, and this one would never be removed.
+  if (!NameFits(path, nt)) {
+    ReportIf(handle->logFlags, kLevelWarning, 4784);
+    faxfiles::Remove(path);
+    return 0;
+  }
   int fd = faxfiles::CreateNew(path);
   if (fd < 0) return 0;
   bool written = faxfiles::WriteAll(fd, data.data(), data.size());

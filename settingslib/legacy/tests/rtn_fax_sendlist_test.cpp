@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,9 @@
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 #include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/scoped_temp_dir.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
@@ -420,5 +423,56 @@ TEST(RtnFaxSendList, Windows95MakesTheJobFileInTheTemporaryFolderOnly) {
     for (const auto& e : fs::recursive_directory_iterator(p.m.folder()))
       made += e.is_regular_file() && e.path().filename().string().rfind("qvf", 0) == 0;
     EXPECT_EQ(made, nt ? 1 : 0) << nt;
+  }
+}
+
+// The device mode's file-name fields hold 128 characters: a job file whose full name does not fit is not
+// handed on cut (the driver would read another file and the real one would never be removed). The write
+// fails with warning 4784, leaves no file behind and leaves both name fields as they were.
+TEST(RtnFaxSendList, AJobFileNameLongerThanTheNameFieldIsRefused) {
+  namespace fs = std::filesystem;
+  struct Case {
+    size_t depth;  // characters of the extra folder level under the temporary folder
+    bool fits;
+  } cases[] = {{10, true}, {60, true}, {100, false}, {150, false}};
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (nt ? "NT" : "Windows 95") << ", folder level of " << c.depth);
+      FaxPrinter p(nt);
+      const fs::path deep = fs::path(p.temp.path()) / std::string(c.depth, 'd');
+      fs::create_directories(deep);
+      ::setenv("TMPDIR", deep.c_str(), 1);
+      BYTE* job = nt ? NT40GetDmField0x1138Rtn(p.devmode.data()) : W95GetDmField0x947Rtn(p.devmode.data());
+      BYTE* book = nt ? NT40GetDmField0x1036Rtn(p.devmode.data()) : W95GetDmField0x8C6Rtn(p.devmode.data());
+      ASSERT_NE(job, nullptr);
+      ASSERT_NE(book, nullptr);
+      const std::vector<BYTE> before = p.devmode;
+      std::string name;
+      SinkScope sink;
+      p.h.logFlags = kLogWarning;
+      const int r = RtnWriteFaxAddressFile(&p.h, p.book.data(), &name, nt);
+      std::string field;
+      for (size_t i = 0; i < 129; ++i) {
+        const char ch = static_cast<char>(nt ? job[2 * i] : job[i]);
+        if (!ch) break;
+        field += ch;
+      }
+      int files = 0;
+      for (const auto& e : fs::recursive_directory_iterator(p.temp.path()))
+        files += e.is_regular_file() && e.path().filename().string().rfind("qvf", 0) == 0;
+      if (c.fits) {
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(field, name);
+        EXPECT_EQ(files, 1);
+        EXPECT_EQ(RtnDeleteFaxAddressFile(&p.h, nt), 1);
+      } else {
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(p.devmode, before);  // neither name field changed
+        EXPECT_EQ(files, 0);
+        EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{plat::Utf16ToUtf8(LoadMessageTextW(4784))});
+        EXPECT_EQ(RtnHasFaxAddressFile(&p.h, nt), 0);
+      }
+      ::setenv("TMPDIR", p.temp.path().c_str(), 1);
+    }
   }
 }
