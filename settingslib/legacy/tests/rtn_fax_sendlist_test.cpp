@@ -439,6 +439,7 @@ TEST(RtnFaxSendList, AJobFileNameLongerThanTheNameFieldIsRefused) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << (nt ? "NT" : "Windows 95") << ", folder level of " << c.depth);
       FaxPrinter p(nt);
+      if (!nt) W95ClassifyDriverVersionRtn("1.0.0", 3, nullptr, 0);  // the name fields of layout 100
       const fs::path deep = fs::path(p.temp.path()) / std::string(c.depth, 'd');
       fs::create_directories(deep);
       ::setenv("TMPDIR", deep.c_str(), 1);
