@@ -453,6 +453,8 @@ void CSvgAttr::read_transform(const std::u16string& value) {
     if (fn.empty() && !isRef) break;
     const size_t open = isRef ? rest.find(u'(') : fn.size() - 1;
     if (open == std::u16string::npos) break;
+    // A ref name runs up to its "(": a blank in it is a blank before the "(", which ends the list.
+    if (isRef && std::any_of(rest.begin(), rest.begin() + open, [](char16_t ch) { return ch <= u' '; })) break;
     const size_t close = rest.find(u')', open + 1);
     if (close == std::u16string::npos) break;
     // Not trimmed: a pair splits at its first comma, or without one at its first blank.

@@ -57,6 +57,9 @@ TEST(TransformAttr, FunctionLists) {
       {u"lmd:translatePolar( 100, 90 )", 0, 0, 100, 0},
       {u"ref(svg,10,20) scale(2)", 1, 1, 11, 21},
       {u"ref(svg,10) translate(5,5)", 1, 1, 1, 1},
+      {u"refsvg(a,10,20)", 0, 0, 10, 20},
+      {u"ref (svg,10,20)", 0, 0, 0, 0},  // a blank before "(" ends the reading, for a ref name too
+      {u"ref svg(a,10,20)", 0, 0, 0, 0},
       {u"matrix(2,0,0,2,5,6)", 1, 1, 7, 8},
       {u"matrix(2,0,0,2,5)", 1, 1, 1, 1},
       {u"", 3, 4, 3, 4},
