@@ -174,7 +174,10 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPolishGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = EveryConditionBeforeTheWords({"AC_PrintMode", kPrintModeChoices});
+// The "Polish" conditions are asked before the resolution's, as the words name them.
+inline constexpr DWORD kPrintModeConditionOrder[] = {799, 803, 443, 440};
+inline constexpr ChoiceSpec AC_PrintMode =
+    EveryConditionBeforeTheWordsInOrder({"AC_PrintMode", kPrintModeChoices}, kPrintModeConditionOrder);
 
 // Resolution (20, 21) and its choice (443), with 1200 dpi; "Auto" is 300 only in normal print mode without
 // the document's properties kept.

@@ -367,7 +367,10 @@ inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPrintModeGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeKept}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = EveryConditionBeforeTheWords({"AC_PrintMode", kPrintModeChoices});
+// The words' conditions are asked before the resolution's, as the words name them.
+inline constexpr DWORD kPrintModeConditionOrder[] = {1029, 799, 803, 443, 440};
+inline constexpr ChoiceSpec AC_PrintMode =
+    EveryConditionBeforeTheWordsInOrder({"AC_PrintMode", kPrintModeChoices}, kPrintModeConditionOrder);
 
 // Kind of tab (447): index tabs with finisher 4.
 inline constexpr DWORD kKindOfTabT[] = {447};

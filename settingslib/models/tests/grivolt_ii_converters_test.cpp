@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/grivolt3_items.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -121,10 +122,43 @@ TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_OutBin", 1001, Then({266, 807, 807, 794, 772}, Then(mailBins, {793}))},
       {"AC_OutputSelection", 1168, Then({444, 266, 807, 794, 4097, 320, 320, 807, 793, 4097, 331, 772}, mailBins)},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440, 799, 803}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 803, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
   });
   Close();
+}
+
+// The print mode of the second and third generations asks the "Polish" conditions, half speed (799) and the
+// memory selection (803), then the resolution choice (443) and the document properties (440), each once, after
+// its targets and before any word.
+TEST_F(GrivoltIIConverters, PrintModeAsksThePolishConditionsBeforeTheResolution) {
+  struct Printer {
+    std::string driver;
+    const char* version;
+    void (*items)();
+  };
+  const std::vector<DWORD> t = {271, 350, 20, 21};
+  auto with = [](std::vector<Item> conditions) {
+    std::vector<Item> items = {{271, 3}, {350, 3}, {20, 3}, {21, 3}};
+    items.insert(items.end(), conditions.begin(), conditions.end());
+    return items;
+  };
+  for (const Printer& p : {Printer{catalogue::GrivoltIIDriverName(4), "2.6.0.4", GrivoltIIItems},
+                           Printer{catalogue::GrivoltIIIDriverName(0), "2.7.0.4", GrivoltIIIItems}}) {
+    SCOPED_TRACE(p.driver);
+    Install(p.driver, p.version, p.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunConverterReads(*h->object, {
+        {"AC_PrintMode", 1078, "Normal", with({{799, 1}, {803, 3}, {443, 0}, {440, 1}}), 1,
+         Joined({t, {799, 803, 443, 440}, t, t})},
+        {"AC_PrintMode", 1078, "Polish", with({{799, 1}, {803, 2}, {443, 0}}), 0, Joined({t, {799, 803, 443}})},
+        {"AC_PrintMode", 1078, "Polish", with({{799, 1}, {803, 3}, {443, 3}}), 1, Joined({t, {799, 803, 443}, t, t})},
+        {"AC_PrintMode", 1078, "HighMinute", with({{803, 3}, {440, 0}}), 1, Joined({t, {803, 440}, t, t})},
+        {"AC_PrintMode", 1078, "Nope", with({{799, 0}, {440, 0}}), 0, Joined({t, {799, 440}})},
+    });
+    Close();
+  }
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(GrivoltPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497, 794, 793, 1029, 320, 4097};
   const std::vector<DWORD> stapler = {4112, 320, 326, 4097, 4112, 794, 1029};
-  const std::vector<DWORD> printMode = {271, 350, 20, 21, 443, 440, 1029, 799, 803};
+  const std::vector<DWORD> printMode = {271, 350, 20, 21, 1029, 799, 803, 443, 440};
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_Folding", 1172, folding},
@@ -298,6 +298,29 @@ TEST_F(GrivoltPL2Converters, ConditionsOnAnAbsentItemFail) {
       {"AC_NumOfPunchHoles", 1169, "PunchHole3", 0},
       {"AC_NumOfPunchHoles", 1169, "PunchHole4", 0},
       {"AC_PrintMode", 1078, "Normal", 1},
+  });
+  Close();
+}
+
+// The print mode asks the words' conditions, the ROM level for "HighMinute" (1029), then half speed (799) and
+// the memory selection (803) for "Polish", before the resolution choice (443) and the document properties (440),
+// each once, after its targets and before any word.
+TEST_F(GrivoltPL2Converters, PrintModeAsksTheWordConditionsBeforeTheResolution) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> t = {271, 350, 20, 21};
+  auto with = [](std::vector<Item> conditions) {
+    std::vector<Item> items = {{271, 3}, {350, 3}, {20, 3}, {21, 3}};
+    items.insert(items.end(), conditions.begin(), conditions.end());
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", with({{1029, 2}, {799, 1}, {803, 3}, {443, 0}, {440, 0}}), 1,
+       Joined({t, {1029, 799, 803, 443, 440}, t, t})},
+      {"AC_PrintMode", 1078, "HighMinute", with({{1029, 1}, {443, 0}}), 0, Joined({t, {1029, 443}})},
+      {"AC_PrintMode", 1078, "HighMinute", with({{1029, 4}, {803, 3}, {440, 1}}), 1, Joined({t, {1029, 803, 440}, t, t})},
+      {"AC_PrintMode", 1078, "Polish", with({{799, 1}, {803, 3}, {443, 2}}), 1, Joined({t, {799, 803, 443}, t, t})},
+      {"AC_PrintMode", 1078, "Nope", with({{1029, 4}, {440, 1}}), 0, Joined({t, {1029, 440}})},
   });
   Close();
 }
