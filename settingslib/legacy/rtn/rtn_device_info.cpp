@@ -206,6 +206,17 @@ int CurrentLayout(int passed) {
   }
 }
 
+// The data-manager module's job-owner kind (item 1027, 0 to 6) in the record's codes (0 for another kind), and
+// back (-1 for a code without a kind: the stored kind stays).
+constexpr WORD kModuleOwnerItem = 1027;
+constexpr SHORT kModuleOwnerCodes[] = {2, 3, 1, 4, 5, 6, 7};
+SHORT ModuleOwnerCode(LONG kind) { return kind >= 0 && kind <= 6 ? kModuleOwnerCodes[kind] : 0; }
+long ModuleOwnerKind(SHORT code) {
+  for (long kind = 0; kind <= 6; ++kind)
+    if (kModuleOwnerCodes[kind] == code) return kind;
+  return -1;
+}
+
 // The job-owner kind of the printer-data families in the record's codes, and back.
 SHORT OwnerCode(int kind, Family f) {
   switch (kind) {
@@ -458,6 +469,10 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
       return 0;
     }
     const int read = ReadDdmOptionBitsChecked(&b, &flags);
+    // The module's job-owner kind; one it does not hand out is not reported.
+    LONG kind = -1;
+    if (read && b.getValue && b.getValue(b.connection, kModuleOwnerItem, &kind) == kDdmOk)
+      Put(info, kJobOwner, ModuleOwnerCode(kind));
     DdmClose(&b);
     UnbindDdmDll(&b);
     if (!read) return 0;
@@ -528,6 +543,9 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   if (family == Family::kModule && GetRtnDriverClass() == 8) apply(0x8000000, kRearTray);
   if (family == Family::kModule) {
     int ok = WriteDdmOptionBits(&b, flags);
+    const long kind = ModuleOwnerKind(Get(info, kJobOwner));
+    if (kind >= 0)
+      ok = (b.setValue && b.setValue(b.connection, kModuleOwnerItem, static_cast<LONG>(kind)) == kDdmOk) && ok;
     ok = DdmSaveAndClose(&b) && ok;
     UnbindDdmDll(&b);
     return ok;

@@ -347,3 +347,45 @@ TEST(RtnPrinterOps, AJobOwnerKindTheModuleCannotReadGivesNoOwner) {
   EXPECT_EQ(kind, -1);
   EXPECT_STREQ(name, "kept");
 }
+
+// Module-served printers report the job-owner kind of item 1027 in the device information (0 -> 2, 1 -> 3,
+// 2 -> 1, 3 -> 4, 4 -> 5, 5 -> 6, 6 -> 7); a kind the module does not hand out, or one outside 0 to 6, is not
+// reported. A set stores a reported code back into item 1027; 0 and unknown codes keep the stored kind.
+TEST(RtnPrinterOps, TheModuleFamilyReportsAndStoresItsJobOwnerKind) {
+  struct Case {
+    int stored;   // item 1027; -1: the module does not answer it
+    SHORT field;  // sJobOwner reported
+  } gets[] = {{0, 2}, {1, 3}, {2, 1}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}, {-1, 0}};
+  for (const Case& c : gets) {
+    SCOPED_TRACE(c.stored);
+    json values = json::object();
+    for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = 0;
+    if (c.stored >= 0) values["1027"] = c.stored;
+    ModuleMachine x(json{{"values", values}});
+    ASSERT_EQ(ClassifyPrinterRtn("Module", 0), 1);
+    const int layout = NT40GetDmLayoutRtn();
+    ASSERT_GE(layout, 600);
+    DeviceInfo info{};
+    std::strcpy(reinterpret_cast<char*>(info.printerName), "Module");
+    ASSERT_EQ(GetDeviceInfoRtn("Module", &info, layout), 1);
+    EXPECT_EQ(info.sJobOwner, c.field);
+  }
+  struct Set {
+    SHORT field;  // sJobOwner handed to the set
+    int stored;   // item 1027 afterwards (3 before)
+  } sets[] = {{1, 2}, {2, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {0, 3}, {8, 3}};
+  for (const Set& s : sets) {
+    SCOPED_TRACE(s.field);
+    json values = json::object();
+    for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = 0;
+    values["1027"] = 3;
+    ModuleMachine x(json{{"values", values}});
+    ASSERT_EQ(ClassifyPrinterRtn("Module", 0), 1);
+    DeviceInfo info{};
+    std::strcpy(reinterpret_cast<char*>(info.printerName), "Module");
+    info.sJobOwner = s.field;
+    ASSERT_EQ(SetDeviceInfoRtn("Module", &info, NT40GetDmLayoutRtn()), 1);
+    EXPECT_EQ(x.Stored()["values"]["1027"], s.stored);
+    EXPECT_EQ(x.Stored()["values"]["771"], 0);  // the option bits as they were
+  }
+}
