@@ -543,8 +543,10 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   if (family == Family::kModule && GetRtnDriverClass() == 8) apply(0x8000000, kRearTray);
   if (family == Family::kModule) {
     int ok = WriteDdmOptionBits(&b, flags);
+    // The job-owner kind goes back only to a module that hands one out.
     const long kind = ModuleOwnerKind(Get(info, kJobOwner));
-    if (kind >= 0)
+    LONG stored = 0;
+    if (kind >= 0 && b.getValue && b.getValue(b.connection, kModuleOwnerItem, &stored) == kDdmOk)
       ok = (b.setValue && b.setValue(b.connection, kModuleOwnerItem, static_cast<LONG>(kind)) == kDdmOk) && ok;
     ok = DdmSaveAndClose(&b) && ok;
     UnbindDdmDll(&b);

@@ -372,20 +372,28 @@ TEST(RtnPrinterOps, TheModuleFamilyReportsAndStoresItsJobOwnerKind) {
   }
   struct Set {
     SHORT field;  // sJobOwner handed to the set
-    int stored;   // item 1027 afterwards (3 before)
-  } sets[] = {{1, 2}, {2, 0}, {3, 1}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {0, 3}, {8, 3}};
+    int before;   // item 1027 before; -1: the module has no such item
+    int stored;   // item 1027 afterwards
+  } sets[] = {{1, 3, 2}, {2, 3, 0}, {3, 3, 1}, {4, 3, 3}, {5, 3, 4}, {6, 3, 5}, {7, 3, 6}, {0, 3, 3}, {8, 3, 3},
+              {2, -1, -1}};
   for (const Set& s : sets) {
-    SCOPED_TRACE(s.field);
+    SCOPED_TRACE(testing::Message() << s.field << " over " << s.before);
     json values = json::object();
     for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = 0;
-    values["1027"] = 3;
+    if (s.before >= 0) values["1027"] = s.before;
     ModuleMachine x(json{{"values", values}});
     ASSERT_EQ(ClassifyPrinterRtn("Module", 0), 1);
     DeviceInfo info{};
     std::strcpy(reinterpret_cast<char*>(info.printerName), "Module");
     info.sJobOwner = s.field;
+    info.sHardDisk = 1;
+    // A module without the item keeps no kind: the set stores the rest and succeeds.
     ASSERT_EQ(SetDeviceInfoRtn("Module", &info, NT40GetDmLayoutRtn()), 1);
-    EXPECT_EQ(x.Stored()["values"]["1027"], s.stored);
-    EXPECT_EQ(x.Stored()["values"]["771"], 0);  // the option bits as they were
+    if (s.stored >= 0) {
+      EXPECT_EQ(x.Stored()["values"]["1027"], s.stored);
+    } else {
+      EXPECT_FALSE(x.Stored()["values"].contains("1027"));
+    }
+    EXPECT_EQ(x.Stored()["values"]["771"], 1);  // the hard disk stored with it
   }
 }
