@@ -98,33 +98,23 @@ void SuperThickFinisherFlags(CMemberLists&, CAttrSet& set, std::span<int> flags)
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (Is(set, 770, 0) && Is(set, 807, 0)) {
-    const Arg values[] = {0};
-    AssignAttributeValues(&local, values);
-  }
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 770, 0) && Is(set, 807, 0)) t.WriteAt({{0, 0}});
   return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
-  if (!set) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  auto write = [&](std::span<const Arg> values) { AssignAttributeValues(&local, values); };
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   // The finisher and then the punch unit, each read once for the cases it selects.
   const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
   if (finisher == 0 || finisher == 3) {
     if (finisher == 0) {
-      const Arg cleared[] = {1, 0, 0, 0, 0, 0, kAny, 0, 0, kAny, kAny, kAny, kAny, kAny};
-      write(cleared);
-      if (Is(set, 770, 0)) {
-        const Arg offset[] = {kAny, kAny, kAny, kAny, kAny, kAny, 0, kAny, kAny, kAny, kAny, kAny, kAny, kAny};
-        write(offset);
-      }
+      t.WriteAt({{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {7, 0}, {8, 0}});
+      if (Is(set, 770, 0)) t.WriteAt({{6, 0}});
     } else {
-      Arg punch = kAny, unit = 1, holes = 0;
+      LONG punch = kAny, unit = 1, holes = 0;
       const std::optional<LONG> fitted = value_tests::IntIn(set, 1058);
       if (fitted == 3) {
         unit = 3, holes = 2;
@@ -133,8 +123,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
       } else if (fitted == 4) {
         unit = 4, holes = Is(set, 445, 2) ? 2 : 0;
       }
-      const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
-      write(values);
+      t.WriteAt({{3, punch}, {7, unit}, {8, holes}});
     }
     // Tray8 and the index tabs are the finisher of kind 4's.
     static constexpr struct {
@@ -143,16 +132,11 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
       LONG from, to;
     } kResets[] = {{9, 407, 264, 1}, {10, 408, 264, 1}, {11, 409, 264, 1}, {12, 4116, 264, 0}, {13, 447, 1, 0}};
     for (const auto& r : kResets)
-      if (Is(set, r.id, r.from)) {
-        Arg values[std::size(kTargets)];
-        std::fill(std::begin(values), std::end(values), Arg(kAny));
-        values[r.at] = r.to;
-        write(values);
-      }
+      if (Is(set, r.id, r.from)) t.WriteAt({{r.at, r.to}});
     return 1;
   }
   if (finisher != 4) return 1;
-  Arg punch = kAny, unit = 2, holes = 0;
+  LONG punch = kAny, unit = 2, holes = 0;
   const std::optional<LONG> fitted = value_tests::IntIn(set, 1058);
   if (fitted == 3) {
     unit = 3, holes = 2;
@@ -161,8 +145,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   } else if (fitted == 2 && Is(set, 445, 1)) {
     holes = 1;
   }
-  const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
-  write(values);
+  t.WriteAt({{3, punch}, {7, unit}, {8, holes}});
   return 1;
 }
 
@@ -186,20 +169,20 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  Arg values[] = {0, kAny};
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  LONG punch = 0, holes = kAny;
   const std::optional<LONG> unit = value_tests::IntIn(set, 1058);
   if (unit == 2)
-    values[0] = Is(set, 445, 2) ? 0 : kAny;
+    punch = Is(set, 445, 2) ? 0 : kAny;
   else if (unit == 4)
-    values[0] = Is(set, 445, 1) ? 0 : kAny;
+    punch = Is(set, 445, 1) ? 0 : kAny;
   else if (unit == 3)
-    values[0] = 2;
+    punch = 2;
   else if (unit != 1)
-    values[1] = 0;
+    holes = 0;
   // Units 2 and 4 keep a number of holes they offer: nothing to write.
-  if (values[0].i != kAny || values[1].i != kAny) AssignAttributeValues(&local, values);
+  if (punch != kAny || holes != kAny) t.WriteAt({{0, punch}, {1, holes}});
   return 1;
 }
 
