@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "settingslib/frame/trace.h"
 
@@ -68,14 +69,16 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  if (Holds(set, 807, 0)) {
+  // The finisher kind, read once for its cases.
+  const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
+  if (finisher == 0) {
     static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
     value_tests::Targets t(set, kTargets);
     if (!t) return 1;
     if (Holds(set, 266, 12)) t.Write({1, X, X, X, X, X});
     if (Holds(set, 444, 1)) t.Write({X, X, X, X, X, 0});
     t.Write({X, 0, 0, 0, 0, X});
-  } else if (Holds(set, 807, 1)) {
+  } else if (finisher == 1) {
     static constexpr DWORD kTargets[] = {341, 344};
     value_tests::Targets t(set, kTargets);
     if (t) t.Write({0, 0});

@@ -463,9 +463,9 @@ TEST_F(FrelskPL2Rules, DeviceConvertersLookTheirTargetsUpFirst) {
       {"DEVAC_Finisher", {{807, 0}, {266, 15}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 0}},
        cat({{807}, bins, {266, 444}, bins, bins}), {{266, 15}, {320, 0}, {444, 0}}},
       {"DEVAC_Finisher", {{807, 0}, {266, 12}, {341, 1}}, {807, 266}, {{266, 12}, {341, 1}}},
-      {"DEVAC_Finisher", {{807, 1}, {320, 2}, {341, 1}, {344, 3}}, {807, 807, 341, 344, 341, 344, 341, 344},
+      {"DEVAC_Finisher", {{807, 1}, {320, 2}, {341, 1}, {344, 3}}, {807, 341, 344, 341, 344, 341, 344},
        {{320, 2}, {341, 0}, {344, 0}}},
-      {"DEVAC_Finisher", {{807, 3}, {341, 1}, {344, 3}}, {807, 807}, {{341, 1}}},
+      {"DEVAC_Finisher", {{807, 3}, {341, 1}, {344, 3}}, {807}, {{341, 1}}},
   };
   for (const Case& c : cases) {
     CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
@@ -487,4 +487,27 @@ TEST_F(FrelskPL2Rules, DeviceConvertersLookTheirTargetsUpFirst) {
     EXPECT_EQ(answer, 1) << from;
     for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(after[i], c.after[i].value) << from << " item " << c.after[i].id;
   }
+}
+
+// The finisher update reads the finisher kind (807) once, whatever it holds: none clears the finishing, kind 1
+// the punching, any other kind or none there changes nothing.
+TEST_F(FrelskPL2Rules, FinisherUpdateReadsTheFinisherKindOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bins = {266, 320, 326, 341, 344, 444}, punch = {341, 344};
+  const std::vector<Item> set = {{266, 1}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 0}};
+  auto with = [&](LONG finisher) {
+    std::vector<Item> items = {{807, finisher}};
+    items.insert(items.end(), set.begin(), set.end());
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_Finisher", with(0), Joined({{807}, bins, {266, 444}, WriteReads(bins)}),
+       {{320, 0}, {326, 0}, {341, 0}, {344, 0}, {266, 1}}},
+      {"DEVAC_Finisher", with(1), Joined({{807}, punch, WriteReads(punch)}), {{320, 2}, {341, 0}, {344, 0}}},
+      {"DEVAC_Finisher", with(3), {807}, {{320, 2}, {341, 1}, {344, 3}}},
+      {"DEVAC_Finisher", with(4), {807}, {{341, 1}}},
+      {"DEVAC_Finisher", set, {}, {{320, 2}, {341, 1}}},
+  });
+  Close();
 }
