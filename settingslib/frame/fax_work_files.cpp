@@ -16,6 +16,7 @@
 #include "platform/win/memory.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_data.h"
+#include "settingslib/ddm/ddm_items.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/printer_object.h"
@@ -57,6 +58,16 @@ int ExtractForModuleFile(CDdmDllAdapter& adapter) {
   if (size == 0) return 0;
   std::vector<BYTE> discarded(size, 0);
   return adapter.CallExtractDevmodeEx(&size, discarded.data()) == kDdmOk ? 1 : 0;
+}
+
+// Items 374 and 375 go to the module in 128 bytes with the text's end, and a text item keeps no more than its
+// field: a longer path would reach the driver cut, naming another file.
+constexpr size_t kModuleNameBytes = 128;
+
+bool PathFitsItem(const CDdmDataBase* data, const std::string& path, DWORD id, bool toModule) {
+  if (toModule && path.size() >= kModuleNameBytes) return false;
+  const DdmItemDescriptor* d = data ? data->FindDescriptor(id) : nullptr;
+  return !d || d->storageType != kStAnsi || d->size <= 0 || path.size() <= static_cast<size_t>(d->size);
 }
 
 std::string Printf(const char* format, long a, long b = 0) {
@@ -173,14 +184,21 @@ int CDrvQvBase::CreateVexoPropFile() {
     path = faxfiles::Accept(propertyFile_);
     if (path.empty()) scope.Trace(u"Path outside the fax folder; a new one is used.");
   }
-  if (path.empty() && !GetFaxFilePath(path)) {
+  const bool made = path.empty();
+  if (made && !GetFaxFilePath(path)) {
     scope.Trace(u"Cannot got path.");
+    return 0;
+  }
+  auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
+  const bool moduleWrites = adapter && adapter->capabilities().extractDevmodeEx;
+  if (!PathFitsItem(masterData_, path, 374, moduleWrites)) {
+    if (made) faxfiles::Remove(path);
+    scope.TraceResult(u"Result", 0);
     return 0;
   }
   propertyFile_ = path;
 
-  auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
-  if (adapter && adapter->capabilities().extractDevmodeEx) {
+  if (moduleWrites) {
     // The module writes the file itself while it extracts its device mode.
     if (!MergeFaxAddressEntry()) {
       scope.TraceResult(u"Result", 0);
@@ -258,11 +276,17 @@ int CDrvQvBase::CreateOneTimeFile() {
     path = faxfiles::Accept(oneTimeFile_);
     if (path.empty()) scope.Trace(u"Path outside the fax folder; a new one is used.");
   }
-  if (path.empty() && !GetFaxFilePath(path)) return 0;
+  const bool made = path.empty();
+  if (made && !GetFaxFilePath(path)) return 0;
+  auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
+  const bool moduleWrites = kind_ == 101 && adapter && adapter->capabilities().extractDevmodeEx;
+  if (!PathFitsItem(masterData_, path, 375, moduleWrites)) {
+    if (made) faxfiles::Remove(path);
+    return 0;
+  }
   oneTimeFile_ = path;
 
-  auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
-  if (kind_ == 101 && adapter && adapter->capabilities().extractDevmodeEx) {
+  if (moduleWrites) {
     if (!MergeFaxAddressEntry()) {
       scope.TraceResult(u"Result", 0);
       return 0;

@@ -672,6 +672,93 @@ TEST_F(ModelFaxTest, WorkFileWhosePathIsNotTakenFails) {
   }
 }
 
+// A work-file path is handed to the module at most 128 bytes long (with its end) and within the module's
+// field. A longer one would reach the driver cut: the call fails, the new file is gone again and both items
+// keep what they held.
+TEST_F(ModelFaxTest, WorkFilePathsThatDoNotFitTheItemFail) {
+  struct Case {
+    bool moduleWrites;
+    LONG field;
+    size_t length;  // of the path made in the fax folder
+    bool fits;
+  };
+  const Case cases[] = {
+      {true, 260, 127, true},  {true, 260, 128, false}, {true, 260, 200, false}, {true, 100, 100, true},
+      {true, 100, 101, false}, {false, 260, 200, true}, {false, 100, 100, true}, {false, 100, 101, false},
+  };
+  struct Writer {
+    DWORD item, other;
+    int (CQvDdmBase::*create)();
+  };
+  int reachedModule = 0;
+  for (const Case& c : cases) {
+    for (const Writer& w : {Writer{374, 375, &CQvDdmBase::CreateVexoPropFile},
+                            Writer{375, 374, &CQvDdmBase::CreateOneTimeFile}}) {
+      SCOPED_TRACE(testing::Message() << "item " << w.item << (c.moduleWrites ? " module" : " library") << " field "
+                                      << c.field << " length " << c.length);
+      const std::string base = std::filesystem::temp_directory_path() / ("workpath-" + std::to_string(::getpid()));
+      const std::string own = "/qvfax-" + std::to_string(static_cast<unsigned long>(::geteuid()));
+      const size_t fixed = base.size() + 1 + own.size() + std::string("/qvf0000.tmp").size();
+      ASSERT_GT(c.length, fixed);
+      const std::string folder = base + "/" + std::string(c.length - fixed, 'd');
+      std::filesystem::create_directories(folder);
+      const char* previous = ::getenv("TMPDIR");
+      const std::string kept = previous ? previous : "";
+      ::setenv("TMPDIR", folder.c_str(), 1);
+      for (auto& row : ModuleLayout::table)
+        if (row.accessId == 374 || row.accessId == 375) row.size = c.field;
+      moreStrings = json{{"374", Text(c.field)}, {"375", Text(c.field)}};
+      unsupported = c.moduleWrites ? json::array() : json::array({"DdmDLL_ExtractDevmodeEx"});
+      Install();
+      obj->SetKind(101);
+      obj->SetData("", 374);
+      obj->SetData("", 375);
+      ASSERT_EQ(obj->UpdatePrinter(0, 0), 1);
+      auto* adapter = dynamic_cast<CDdmDllAdapter*>(obj->masterData());
+      auto held = [&](DWORD id) {
+        const DdmItemDescriptor* d = adapter->FindDescriptor(id);
+        DdmAccessContext a;
+        a.location = d->location;
+        a.blockId = d->blockId;
+        a.storageType = d->storageType;
+        a.accessId = d->accessId;
+        a.itemSize = d->size;
+        std::string text;
+        adapter->GetStringAt(d->position, a, text);
+        return text;
+      };
+
+      const int result = (obj->*w.create)();
+      size_t files = 0;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(base)) files += e.is_regular_file();
+      if (c.fits) {
+        EXPECT_EQ(result, 1);
+        const std::string path = Item(w.item);
+        EXPECT_EQ(path.size(), c.length);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        if (c.moduleWrites) {
+          EXPECT_EQ(held(w.item), path);
+          ++reachedModule;
+        }
+      } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(files, 0u);
+        EXPECT_EQ(Item(w.item), "");
+        EXPECT_EQ(held(w.item), "");
+      }
+      EXPECT_EQ(Item(w.other), "");
+      EXPECT_EQ(held(w.other), "");
+      Close();
+      std::filesystem::remove_all(base);
+      if (previous)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+      else
+        ::unsetenv("TMPDIR");
+    }
+  }
+  EXPECT_EQ(reachedModule, 4);
+}
+
 TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmodes) {
   for (bool replaces : {true, false}) {
     SCOPED_TRACE(replaces);
@@ -940,3 +1027,4 @@ TEST_F(ModelFaxTest, ModuleSwitchLockRefusesHeaderItemsBeforeAnythingIsWritten) 
 }
 
 }  // namespace
+
