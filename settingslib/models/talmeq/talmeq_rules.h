@@ -274,10 +274,10 @@ inline constexpr OffDeviceSpec DEVAC_BookletTray{"DEVAC_BookletTray"};
 // Without the duplex unit (775 = 0): one-sided, and a booklet becomes none.
 TALMEQ_DEVICE_OPTION(DEVAC_DuplexUnit)
 // Trays the tray module (805) lacks become "Auto" (paper source), "Tray1" (covers, inserts) or "Off"
-// (separator sheet).
+// (separator sheet); each tray is tested in turn, also when the module lacks none.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
                                                          kSourceInsertTrays, nullptr, TrayOptionReads::kOnce, {},
-                                                         TrayWrites::kEveryTarget};
+                                                         TrayWrites::kEveryTarget, true};
 // The least memory (803 = 0) takes no hard disk or RAM disk, the middle one no RAM disk.
 TALMEQ_DEVICE_OPTION(DEVAC_Memory)
 // Without either disk the normal print type; a hard disk needs the middle memory at least.

@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/talmeq/talmeq.h"
 #include "settingslib/models/tests/talmeq_items.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -179,6 +180,25 @@ TEST_F(TalmeqRules, RamDiskStepReadsEachItemOnce) {
     const auto asked = [&](DWORD id) { return std::count(reads.begin(), reads.end(), id); };
     EXPECT_EQ(asked(1429), asked(771)) << memory << " " << ::testing::PrintToString(reads);
   }
+  Close();
+}
+
+}  // namespace
+
+namespace {
+
+// The tray module's fallback tests each tray in turn whatever the module lacks: with a module that lacks none
+// (or none named) every tray is still read, and nothing is written.
+TEST_F(TalmeqRules, TrayModuleFallbackTestsEveryTray) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 4116};
+  const std::vector<Item> set = {{265, 7}, {407, 1}, {408, 1}, {409, 257}, {4116, 3}};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_TrayModuleSelect", With(set, {{805, 3}}), Then(Then(trays, {805}), trays), set},
+      {"DEVAC_TrayModuleSelect", set, Then(trays, trays), set},
+      {"DEVAC_TrayModuleSelect", With(set, {{805, 2}}),
+       Then(Written(Then(Then(trays, {805}), {265, 407, 408, 409}), trays), {4116}), {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 3}}},
+  });
   Close();
 }
 
