@@ -311,7 +311,8 @@ void CPageNode::readSvgNode(pugi::xml_node svg) {
 }
 
 void CPageNode::writeSvg(pugi::xml_node svg, CSvgChildNode& renderer, bool overflow) {
-  const char16_t* name = overflow ? u"writeSvg_overflow." : u"writeSvg_notOverflow.";
+  // The unclipped placement runs the fitted one's steps, under its captions.
+  const char16_t* name = u"writeSvg_notOverflow.";
   log.trace(kPageLoc, std::u16string(u"> ") + name);
   CCss& css = *renderer.current().css;
   const std::u16string xs = attrText(svg, "x"), ys = attrText(svg, "y"), ws = attrText(svg, "width"),
@@ -409,6 +410,7 @@ void CPageNode::writeSvg(pugi::xml_node svg, CSvgChildNode& renderer, bool overf
   cairo_restore(pageGra);
   log.info(kPageLoc, u"pageSize", joined({pageWidth, pageHeight}));
   log.info(kPageLoc, u"GSize", joined({fw, fh}));
+  if (overflow) return;
   log.trace(kPageLoc, std::u16string(u"| ") + name, joined({X, Y, W, H}, u","));
   log.trace(kPageLoc, std::u16string(u"< ") + name);
 }

@@ -376,6 +376,46 @@ TEST(LmMetafile, ViewBoxSplitsLikeACommaText) {
             expected);
 }
 
+// Both placements trace the steps of the fitted one under its captions; the unclipped one then draws onto the
+// whole paper without the closing lines of the fitted drawing.
+TEST(LmMetafile, PlacementsTraceTheFittedSteps) {
+  struct Case {
+    const char* root;
+    const char* attrs;
+    int x, y;  // a point of the drawn square, in millimetres
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", " x=\"10mm\" width=\"100mm\" height=\"50mm\"", 12, 0,
+       {"TRACE[CPageNode]> writeSvg_notOverflow. : ", "TRACE[CPageNode]|wsno.10. : ",
+        "DEBUG[CPageNode]|writeSvg_notOverflow.mt.:0/0/2100/2970", "TRACE[CPageNode]| writeSvg_notOverflow. : 100,0,1000,500",
+        "TRACE[CPageNode]< writeSvg_notOverflow. : "}},
+      {"", " overflow=\"visible\"", 5, 5,
+       {"TRACE[CPageNode]> writeSvg_notOverflow. : ", "TRACE[CPageNode]|wsno.10. : ",
+        "DEBUG[CPageNode]|writeSvg_notOverflow.mt.:0/0/2100/2970"}},
+      {" fit-svg=\"width\"", " width=\"210mm\" height=\"100mm\" viewBox=\"0 0 105mm 50mm\" overflow=\"visible\"", 5, 5,
+       {"TRACE[CPageNode]> writeSvg_notOverflow. : ", "TRACE[CPageNode]|wsno. : PAPER_FIT_WIDTH",
+        "TRACE[CPageNode]si : 0.5", "TRACE[CPageNode]|wsno.10. : ",
+        "DEBUG[CPageNode]|writeSvg_notOverflow.mt.:0/0/2100/1000"}},
+  };
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture machine;
+    CapturedLog capture(machine, machine.folder() / "data", "trace");
+    {
+      Doc d(std::string("<lmd") + c.root + "><page>" + svg(rect("#ff0000", 0, 0, 10, 10), c.attrs) + "</page></lmd>");
+      CLmMetafile meta(*d.model, 1, false);
+      EXPECT_EQ(Image(meta).at(c.x, c.y), kRed) << c.attrs;
+    }
+    EXPECT_EQ(capture.Lines([](const std::string& l) {
+                return l.find("[CPageNode]") != std::string::npos &&
+                       (l.find("riteSvg_") != std::string::npos || l.find("wsno.") != std::string::npos ||
+                        l.find("]si ") != std::string::npos);
+              }),
+              c.lines)
+        << c.root << c.attrs;
+  }
+}
+
 // The page's second pass traces each child by its node name: text and comments by the names the DOM gives them.
 TEST(LmMetafile, TracesEachChildByItsNodeName) {
   plat::testing::MachineFixture machine;
