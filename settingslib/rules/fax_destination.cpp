@@ -377,6 +377,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   std::memcpy(work, record, sizeof work);
   if (!Fill(value, *set, work, room)) return refuse();
   std::memcpy(record, work, sizeof work);
+  if (!AddsEntry() && !params_.textsAssignTheCount) return 1;
   CAttrSet local(false);
   local.Add(*count);
   if (!CommitCount(local, AddsEntry() ? Arg(n + 1) : Arg(kAnyValue))) {

@@ -168,6 +168,8 @@ struct FaxBookParams {
   // relay), as do short-dial numbers.
   bool sendModes = true;
   FaxWithoutSet withoutSet = FaxWithoutSet::Refuse;
+  // False: a name or further information only reads the count; true: it also assigns the count unchanged.
+  bool textsAssignTheCount = true;
 };
 inline constexpr FaxBookParams kCommonFaxBook{};
 

@@ -21,8 +21,10 @@ inline constexpr FaxDestinationSyntax kDestination{.farMode = "F4800",
                                                    .g4 = false,
                                                    .clearsOtherOption = true};
 
-// The book of the master set, its count (49157) in the given set, served while the fax unit is installed.
-inline constexpr FaxBookParams kFaxBook{.countId = 49157, .bookId = 52994, .faxUnitId = 797};
+// The book of the master set, its count (49157) in the given set, served while the fax unit is installed; a
+// name only reads the count.
+inline constexpr FaxBookParams kFaxBook{
+    .countId = 49157, .bookId = 52994, .faxUnitId = 797, .textsAssignTheCount = false};
 
 inline constexpr DWORD kFaxResT[] = {523};
 inline constexpr Arg kFaxResRows[] = {

@@ -333,6 +333,24 @@ TEST_F(LorvanFaxBook, NameTextsAndLimits) {
       kWorkingOnly);
 }
 
+// A name or a destination looks the count up, asks the fax unit and reads the count; a destination then writes
+// the raised count, while a name only reads it.
+TEST_F(LorvanFaxBook, NamesOnlyReadTheCount) {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+  RunConverterReads(*h->object, {
+      {"AC_FaxToName", 1017, "Mr. Ito", {{49157, 0}, {797, 1}}, 1, {49157, 797, 49157}},
+      {"AC_FaxToName", 1017, "Ms. Sato", {{49157, 7}, {797, 1}}, 1, {49157, 797, 49157}},
+      {"AC_FaxToName", 1017, "a[b", {{49157, 0}, {797, 1}}, 0, {49157, 797, 49157}},
+      {"AC_FaxToName", 1017, "Ito", {{49157, 50}, {797, 1}}, 0, {49157, 797, 49157}},
+      {"AC_FaxToName", 1017, "Ito", {{49157, 0}, {797, 0}}, 0, {49157, 797}},
+      {"AC_FaxToNumber", 1016, "Ito<1/>", {{49157, 0}, {797, 1}}, 1, {49157, 797, 49157, 49157, 49157}},
+  });
+  EXPECT_EQ(fax_record::GetText(Record(7), fax_record::kName), "Ms. Sato");
+  Close();
+}
+
 // The converters look their targets up, then read their conditions once, those of single words and the fax
 // unit too, before any word is compared.
 TEST_F(LorvanConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {

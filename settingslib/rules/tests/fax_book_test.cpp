@@ -435,6 +435,45 @@ TEST(FaxBookSteps, AFaxUnitIsAskedAfterTheKeywordAndTheCount) {
   }
 }
 
+// A taken name fills the next record; by its book it assigns the count unchanged (reading it once more for the
+// assignment) or only reads it. A destination writes the raised count under both books.
+constexpr FaxBookParams kNameReadsTheCount{.textsAssignTheCount = false};
+constexpr FaxTextSpec kNameAssigning{"AC_FaxToName", 1017, &kFaxNamePolicy, &kCommonFaxBook};
+constexpr FaxTextSpec kNameReading{"AC_FaxToName", 1017, &kFaxNamePolicy, &kNameReadsTheCount};
+constexpr FaxDestinationSpec kNumberReading{.name = "AC_FaxToNumber", .keywordId = 1016, .book = &kNameReadsTheCount};
+constexpr ConverterMaker kAssigningMembers[] = {MakeFaxText<kNameAssigning>};
+constexpr ConverterMaker kReadingMembers[] = {MakeFaxText<kNameReading>, MakeFaxDestination<kNumberReading>};
+
+TEST(FaxBookSteps, NamesAssignTheCountOrOnlyReadIt) {
+  const struct {
+    bool assigns;
+    LONG keyword;
+    const char* value;
+    int answer;
+    std::vector<DWORD> reads;
+    LONG count;
+  } cases[] = {
+      {true, 1017, "Bob", 1, {380, 380, 380, 380}, 3},
+      {false, 1017, "Bob", 1, {380, 380}, 3},
+      {false, 1017, "Bob Bobson Bobsmith Bobsworth Bobbingtons", 0, {380, 380}, 3},  // 41 bytes
+      {false, 1016, "1[G3]", 1, {380, 380, 380, 380}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + (c.assigns ? " assigning" : " reading"));
+    FaxModel model(c.assigns ? std::span<const ConverterMaker>(kAssigningMembers) : kReadingMembers, 50);
+    std::memset(model.Record(3), 0x55, kSize);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<modeltest::NotedInt>(380, 3, reads));
+    EXPECT_EQ(model.Offer(c.keyword, c.value, &set), c.answer);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(Count(set), c.count);
+    if (c.answer && c.keyword == 1017) {
+      EXPECT_EQ(GetText(model.Record(3), kName), c.value);
+    }
+  }
+}
+
 // A destination text notes the G4 kit once, a short-dial number the larger ranges, before the book is looked
 // up: also for a G3 text and with the book full.
 TEST(FaxBookSteps, OptionsNotedBeforeTheBook) {
