@@ -522,4 +522,29 @@ TEST_F(Vantoro2PL, FoldingRulesReadTheFinisherTypeOnce) {
   Close();
 }
 
+// A mailbox bin takes only the listed printed sizes: the rule reads the output selection once to know the bin,
+// then every row names that bin, so a row whose sizes hold reads the selection again before it decides.
+TEST_F(Vantoro2PL, MailBinSizeRowsNameTheBin) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> inputs = {262, 8, 444, 444};
+  auto times = [](std::vector<DWORD> reads, int n) {
+    std::vector<DWORD> all;
+    for (int i = 0; i < n; ++i) all.insert(all.end(), reads.begin(), reads.end());
+    return all;
+  };
+  // 38 rows by the paper size (the listed sizes, then the user sizes), 18 by the output size, one for any other.
+  RunRuleReads(*h->object, {
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 9}, {444, 5}}, 1, Joined({inputs, times({262, 8}, 3), {444}})},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 264}, {444, 12}}, 1,
+       Joined({inputs, times({262, 8}, 21), {444}})},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 9}, {8, 70}, {444, 3}}, 1, Joined({inputs, times({262}, 41), {444}})},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 11}, {444, 3}}, 0,
+       Joined({inputs, times({262, 8}, 38), times({262}, 18), {444}})},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 11}, {444, 2}}, 1, inputs},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 11}, {444, 13}}, 1, inputs},
+  });
+  Close();
+}
+
 }  // namespace

@@ -56,8 +56,9 @@ int FinisherFoldRows(CMemberLists&, CAttrSet& set) {
   return type == 16 ? 0 : type == 4 ? 1 : 2;
 }
 
-int NoMailBin(CMemberLists&, CAttrSet& set, int* result) {
-  return IsMailBin(GetAttrInt(&set, 444)) ? 0 : Decide(result, A);
+int MailBinRows(CMemberLists&, CAttrSet& set) {
+  const LONG selection = GetAttrInt(&set, 444);
+  return IsMailBin(selection) ? static_cast<int>(selection - 3) : kChoiceAllows;
 }
 
 int MailBinOrOtherBin(CMemberLists&, CAttrSet& set) { return IsMailBin(GetAttrInt(&set, 444)) ? 0 : 1; }

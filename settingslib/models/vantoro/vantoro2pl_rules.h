@@ -98,20 +98,37 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwnerP
                                                 nullptr, kOutBinGroups, nullptr, FlagCall::BeforeRows,
                                                 FinisherType16Or4};
 
-// A mailbox bin takes these effective sizes only; the rows apply only with a mailbox bin.
-int NoMailBin(CMemberLists& owner, CAttrSet& set, int* result);
+// A mailbox bin takes these effective sizes only. The bin, read once, chooses its rows, each of which names it;
+// any other output selection allows without a row.
+int MailBinRows(CMemberLists& owner, CAttrSet& set);
 inline constexpr LONG kMailBinSizes[] = {8, 12, 9, 13, 283, 282, 258, 257, 1, 14, 5, 44, 276, 3, 281, 7, 259, 280};
-inline constexpr Arg kMailBinOtherRow[] = {
-    X, X, X, P,
-};
-inline constexpr auto kMailBinSizeRows = words::Rows(
-    words::Rows(
-        words::Rows(LinesOf<4>(kMailBinSizes, [](LONG s) { return std::array<Arg, 4>{267, s, X, A}; }),
-                    LinesOf<4>(words::kUserSizes, [](LONG s) { return std::array<Arg, 4>{267, s, X, A}; })),
-        LinesOf<4>(kMailBinSizes, [](LONG s) { return std::array<Arg, 4>{s, X, X, A}; })),
-    kMailBinOtherRow);
+template <LONG Bin>
+constexpr auto MailBinSizeRows() {
+  constexpr Arg kOtherRow[] = {X, X, Bin, P};
+  return words::Rows(
+      words::Rows(
+          words::Rows(LinesOf<4>(kMailBinSizes, [](LONG s) { return std::array<Arg, 4>{267, s, Bin, A}; }),
+                      LinesOf<4>(words::kUserSizes, [](LONG s) { return std::array<Arg, 4>{267, s, Bin, A}; })),
+          LinesOf<4>(kMailBinSizes, [](LONG s) { return std::array<Arg, 4>{s, X, Bin, A}; })),
+      kOtherRow);
+}
+inline constexpr auto kMailBin3Rows = MailBinSizeRows<3>();
+inline constexpr auto kMailBin4Rows = MailBinSizeRows<4>();
+inline constexpr auto kMailBin5Rows = MailBinSizeRows<5>();
+inline constexpr auto kMailBin6Rows = MailBinSizeRows<6>();
+inline constexpr auto kMailBin7Rows = MailBinSizeRows<7>();
+inline constexpr auto kMailBin8Rows = MailBinSizeRows<8>();
+inline constexpr auto kMailBin9Rows = MailBinSizeRows<9>();
+inline constexpr auto kMailBin10Rows = MailBinSizeRows<10>();
+inline constexpr auto kMailBin11Rows = MailBinSizeRows<11>();
+inline constexpr auto kMailBin12Rows = MailBinSizeRows<12>();
+inline constexpr RuleGroup kMailBinGroups[] = {
+    {0, 0, kMailBin3Rows}, {0, 0, kMailBin4Rows}, {0, 0, kMailBin5Rows},  {0, 0, kMailBin6Rows},
+    {0, 0, kMailBin7Rows}, {0, 0, kMailBin8Rows}, {0, 0, kMailBin9Rows},  {0, 0, kMailBin10Rows},
+    {0, 0, kMailBin11Rows}, {0, 0, kMailBin12Rows}};
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwnerPL, kOutputSelectionIn,
-                                                        {}, kMailBinSizeRows, 1, NoMailBin};
+                                                        {}, {}, 1, nullptr, kMailBinGroups, nullptr,
+                                                        FlagCall::BeforeRows, MailBinRows};
 
 // Punch positions by the size and the holes. With punching on the output selection is read once: a mailbox
 // bin takes no "MixSize" and punches by the mailbox sizes, any other bin by the plain punch fact.
