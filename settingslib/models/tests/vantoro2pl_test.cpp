@@ -547,4 +547,35 @@ TEST_F(Vantoro2PL, MailBinSizeRowsNameTheBin) {
   Close();
 }
 
+// The tray punch rules of this class and of the later class built on it ask the punch position alone (344) of
+// the class's own tray operation, neither the pages per sheet nor the orientation.
+TEST_F(Vantoro2PL, TrayPunchOperationReadsThePunchPositionAlone) {
+  struct Driver {
+    std::string name;
+    const char* version;
+    void (*items)();
+  };
+  const std::vector<Item> sheet = {{295, 1}, {7, 2}};
+  auto with = [&](std::vector<Item> items) {
+    items.insert(items.end(), sheet.begin(), sheet.end());
+    return items;
+  };
+  for (const Driver& d : {Driver{catalogue::Vantoro2DriverName(1), "6.8.6.1", Vantoro2PLItems},
+                          Driver{catalogue::Vantoro2FODriverName(3), "6.9.0.12", Vantoro2FOItems}}) {
+    SCOPED_TRACE(d.name);
+    Install(d.name, d.version, d.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunRuleReads(*h->object, {
+        {"CSR_INPUTBINtoPUNCHPOSITION", with({{265, 2}, {344, 257}}), 0, {265, 344, 265}},
+        {"CSR_INPUTBINtoPUNCHPOSITION", with({{265, 11}, {344, 771}}), 1, {265, 344, 265, 265, 265}},
+        {"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", with({{404, 1}, {407, 2}, {344, 514}}), 0, {404, 407, 344, 404, 407}},
+        {"CSR_BACKCOVERTRAYtoPUNCHPOSITION", with({{405, 1}, {408, 257}, {344, 771}}), 1,
+         {405, 408, 344, 405, 408, 405, 408}},
+        {"CSR_INSERTSHEETTRAYtoPUNCHPOSITION", with({{406, 0}, {409, 11}}), 1, {406, 409, 406, 406, 406}},
+    });
+    Close();
+  }
+}
+
 }  // namespace

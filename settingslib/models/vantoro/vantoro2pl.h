@@ -29,6 +29,10 @@ class CQvDdmVantoro2PL : public CQvDdmVantoro2 {
   int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
                                  int unused3) override;
 
+  // `result` 0 when the punch position is 257 or 514, else 1: only the position is read.
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                     int unused1, int unused2) override;
+
   // The punch flags of the effective size for the number of holes when the output goes to a mailbox bin.
   virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int unused1, int unused2, int unused3);

@@ -78,6 +78,15 @@ int CQvDdmVantoro2PL::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<
   return 1;
 }
 
+int CQvDdmVantoro2PL::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* result, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG position = GetAttrInt(set, 344);
+  if (result) *result = position == 257 || position == 514 ? 0 : 1;
+  return 1;
+}
+
 int CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int, int, int) {
   return EvaluateFact(std::move(scratch), set, kMailBinPunchFact);
