@@ -362,7 +362,8 @@ int CQvDdmBase::SetDevmode(const DEVMODEA* devmode) {
   }
   const int result = ApplyPropertyFile(file, scope);
   faxfiles::Close(file);
-  scope.TraceResult(u"Result", result);
+  // A file that could not be read whole is answered without a result.
+  if (result) scope.TraceResult(u"Result", result);
   return result;
 }
 
@@ -375,11 +376,12 @@ int CQvDdmBase::ApplyPropertyFile(int file, CTraceScope& scope) {
   if (bytes.size() < header) return 0;
   const DWORD version = Read<DWORD>(bytes.data() + tagSize);
   const DWORD body = Read<DWORD>(bytes.data() + tagSize + 4);
-  // A record size other than that of the version is an inconsistent file, as is one past its end.
-  if (body == 0 || body != NonDevBodySize(version, wide) || body > bytes.size() - header) {
+  // A record size other than that of the version is an inconsistent file; one past the end is a failed read.
+  if (body == 0 || body != NonDevBodySize(version, wide)) {
     scope.Trace(u"Invalid block.");
     return 0;
   }
+  if (body > bytes.size() - header) return 0;
   // The sections follow the record: TMBINFO, SP information, and the TMBINFO block the library writes
   // before the fax part.
   size_t at = header + body;

@@ -670,6 +670,53 @@ TEST_F(ModelNonDevTest, SetDevmodeRefusesInconsistentPropertyFiles) {
   }
 }
 
+// A property file that cannot be read to its end is closed and answered 0 without a result, so without the
+// result's yield that a file which cannot be opened gives; a file read whole gives its result.
+TEST_F(ModelNonDevTest, SetDevmodeAnswersAFailedReadWithoutAResult) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  struct Case {
+    const char* what;
+    LONG kind;
+    size_t keep;  // bytes kept, 0 for all; SIZE_MAX: the file removed
+    bool book;
+    int answer;
+    int resultYields;  // beyond the yields of a file that cannot be opened
+  };
+  const Case cases[] = {
+      {"no file", kKindPrinter, SIZE_MAX, true, 1, 0},
+      {"cut inside the header", kKindPrinter, 10, true, 0, -1},
+      {"cut inside the record", kKindPrinter, 100, true, 0, -1},
+      {"fax part cut", kKindFax, 24 + 4296 + 100, true, 0, -1},
+  };
+  auto yields = [&](const Case& c, int* answer) {
+    Model::withBook = c.book;
+    obj->SetKind(c.kind);
+    obj->RecreatePDInfo();
+    Store(original);
+    std::string path;
+    const std::vector<BYTE> dm = PropertyFileThenOther(&path);
+    if (c.keep == SIZE_MAX) {
+      std::filesystem::remove(path);
+    } else if (c.keep) {
+      std::vector<BYTE> file = FileBytes(path);
+      file.resize(c.keep);
+      WriteFile(path, file);
+    }
+    const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+    *answer = HandDevmode(dm);
+    return static_cast<long>(plat::testing::SimulatedYieldsLeftOut() - before);
+  };
+  obj->SetOsCode(0x204);
+  int answer = 0;
+  const long unopened = yields(cases[0], &answer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(yields(c, &answer) - unopened, c.resultYields);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(Load(), other);
+  }
+}
+
 // A fax part that tells more records than it holds refuses the whole file: the record, the fax title, the
 // count and the address book stay as the driver data holds them.
 class ModelNonDevStoredFaxTest : public ModelNonDevTest {
