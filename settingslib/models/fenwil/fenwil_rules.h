@@ -51,7 +51,9 @@ inline constexpr RuleInput kSizeFactIn[] = {{262}, {8}};
 inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {9, {35}}, {8, {34}}, {13, {1}}, {12, {34}}, {1, {35}}, {5, {34}}, {3, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+// Each size's "SameAsPaperSize" row, then its output-size row, size by size.
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kEachSizeInTurn, kStapleMasks);
 // No row matched (an absent size answers 0 before the rows).
 inline constexpr LONG kNoStapleRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows, {},
@@ -64,7 +66,7 @@ inline constexpr SizeAnswer<3> kPunchMasks[] = {
     {9, {3, 1, 1}}, {8, {2, 2, 2}}, {13, {1, 1, 0}}, {12, {2, 2, 0}},
     {1, {3, 1, 1}}, {5, {2, 0, 0}}, {3, {2, 2, 2}},
 };
-inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchMasks);
+inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kEachSizeInTurn, kPunchMasks);
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleSettingCols,
                                      kPunchMaskRows};
 
