@@ -366,9 +366,10 @@ class DEVAC_HDD : public CAttrConverter {
 
 // Settings that name a tray the tray module (805) lacks move to Auto, or to Tray1 for covers; OHP insert
 // sheets from a lacking tray are switched off.
+// Each tray is tested, also when the module lacks none.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
                                                          kSourceOhpCoverTrays, nullptr, TrayOptionReads::kOnce, {},
-                                                         TrayWrites::kEveryTarget};
+                                                         TrayWrites::kEveryTarget, true};
 
 // Without a confidential user name: stored and sample printing become "No". A colour-restricted device
 // (1106 = 1) prints black and white with the colour adjustment "Offer".

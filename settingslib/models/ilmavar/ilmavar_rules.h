@@ -184,9 +184,10 @@ inline constexpr LackingTrays kFeederLacks[] = {{0, kNoFeederTrays}, {2, kFirstK
 inline constexpr FallbackTray kFeederSettings[] = {{265, 7}, {389, 7, 481, 0}, {407, 1}, {408, 1},
                                                    {409, 1}, {4102, 0, 0, 0, true}, {4116, 0}};
 void DropSecondKindApsTypes(CAttrSet* set, CAttrSet& gathered);
+// Each tray is tested, also when the kind lacks none.
 inline constexpr TrayFallbackSpec kFeederFallback{"DEVAC_OptionHCFSelect", 810, kFeederLacks, kFeederSettings,
                                                   DropSecondKindApsTypes, TrayOptionReads::kOnce, {},
-                                                  TrayWrites::kEveryTarget};
+                                                  TrayWrites::kEveryTarget, true};
 // The feeder's trays and paper types the fitted kind (810) lacks leave the settings.
 class DEVAC_OptionHCFSelect : public CAttrConverter {
  public:

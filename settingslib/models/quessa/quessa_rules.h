@@ -207,9 +207,10 @@ class DEVAC_Memory : public CAttrConverter {
 };
 // Trays the tray module (805) lacks become "Auto" (paper source, OHP insert sheets, which are then off),
 // "Tray1" (covers, inserts) or "Off" (separator sheet).
+// Each tray is tested, also when the module lacks none.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray3,
                                                          kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
-                                                         TrayWrites::kEveryTarget};
+                                                         TrayWrites::kEveryTarget, true};
 inline constexpr OffDeviceSpec DEVAC_RestrictColorMode{"DEVAC_RestrictColorMode"};
 
 // A RAM disk needs memory 1 or 2.

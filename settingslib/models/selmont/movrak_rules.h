@@ -174,9 +174,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSEPARATOR_SHEET{"CSR_PAPERSIZEtoSEPARAT
 // ---- device options
 
 // Without a module Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4, with module 2 Tray4.
+// Each tray is tested, also when the module lacks none.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
                                                          kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
-                                                         TrayWrites::kEveryTarget};
+                                                         TrayWrites::kEveryTarget, true};
 
 // Without the high-capacity stacker (823 = 0) the output goes to the main tray.
 class DEVAC_OutputTrayModule : public CAttrConverter {

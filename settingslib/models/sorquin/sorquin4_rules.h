@@ -479,9 +479,10 @@ inline constexpr LONG kFeederTrays[] = {11, 274, 268};
 inline constexpr LONG kTwoTrayFeederTrays[] = {274, 268};
 inline constexpr LONG kOneTrayFeederTrays[] = {11};
 inline constexpr LackingTrays kFeederLacks[] = {{0, kFeederTrays}, {1, kTwoTrayFeederTrays}, {2, kOneTrayFeederTrays}};
+// Each tray is tested, also when the feeder leaves none stale.
 inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kFeederLacks,
                                                         kSourceOhpInsertTrays, nullptr, TrayOptionReads::kOnce, {},
-                                                        TrayWrites::kEveryTarget};
+                                                        TrayWrites::kEveryTarget, true};
 
 // 99. Offset catch off without an offset tray and without a finisher; the target is looked up first.
 class DEVAC_HddToOffset : public CAttrConverter {

@@ -70,7 +70,9 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kNoFeeder[] = {11, 273, 268, kListEnd};
   static constexpr LONG kOneTray[] = {273, 268, kListEnd};
   static constexpr LONG kTwoTrays[] = {11, kListEnd};
-  // The feeder option decides the stale codes, read once.
+  static constexpr LONG kNone[] = {kListEnd};
+  // The feeder option decides the stale codes, read once; any other feeder (or none) leaves none stale, and
+  // each tray is still tested.
   const std::optional<LONG> feeder = value_tests::IntIn(set, 810);
   std::span<const LONG> stale;
   if (feeder == 0)
@@ -80,7 +82,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   else if (feeder == 2)
     stale = kTwoTrays;
   else
-    return 1;
+    stale = kNone;
   const auto put = [&](size_t at, LONG value) {
     Arg values[std::size(kTargets)];
     std::fill(std::begin(values), std::end(values), Arg(X));

@@ -356,4 +356,26 @@ TEST_F(IlmavarTest, FeederCorrectionWritesThroughItsSettings) {
   Close();
 }
 
+// The feeder's fallback reads the fitted kind for the paper type, then once for the trays, and tests each tray
+// setting in turn, also when the kind lacks no tray or is not in the set: nothing is written then.
+TEST_F(IlmavarTest, FeederFallbackTestsEachTrayWhateverTheKind) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  const std::vector<DWORD> tested = {265, 389, 407, 408, 409, 4116};
+  const std::vector<Item> trays = {{265, 274}, {481, 1}, {389, 268}, {407, 275}, {408, 276},
+                                   {409, 274}, {4102, 110}, {4116, 275}};
+  const auto with = [&](Item option) {
+    std::vector<Item> items = trays;
+    items.push_back(option);
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_OptionHCFSelect", with({810, 1}), Joined({targets, {810, 810}, tested}), trays},
+      {"DEVAC_OptionHCFSelect", with({810, 3}), Joined({targets, {810, 810}, tested}), trays},
+      {"DEVAC_OptionHCFSelect", with({810, kAbsent}), Then(targets, tested), trays},
+  });
+  Close();
+}
+
 }  // namespace

@@ -189,4 +189,24 @@ TEST_F(QuessaRules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   Close();
 }
 
+// The tray module's fallback reads the module once, then tests each tray setting in turn, also when the module
+// lacks no tray or is not in the set: nothing is written then.
+TEST_F(QuessaRules, TrayFallbackTestsEachTrayWhateverTheModule) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409, 4116};
+  const std::vector<DWORD> tested = {265, 389, 407, 408, 409, 4116};
+  const std::vector<Item> trays = {{265, 3}, {481, 1}, {389, 2}, {407, 3}, {408, 2}, {409, 3}, {4116, 2}};
+  const auto with = [&](Item option) {
+    std::vector<Item> items = trays;
+    items.push_back(option);
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_TrayModuleSelect", with({805, 2}), Joined({targets, {805}, tested}), trays},
+      {"DEVAC_TrayModuleSelect", with({805, 4}), Joined({targets, {805}, tested}), trays},
+      {"DEVAC_TrayModuleSelect", with({805, kAbsent}), Then(targets, tested), trays},
+  });
+  Close();
+}
+
 }  // namespace

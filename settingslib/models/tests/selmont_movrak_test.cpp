@@ -341,4 +341,24 @@ TEST_F(Movrak, OutputTrayModuleLooksItsTargetsUpFirst) {
   Close();
 }
 
+// The tray module's fallback reads the module once, then tests each tray setting in turn, also when the module
+// lacks no tray or is not in the set: nothing is written then.
+TEST_F(Movrak, TrayFallbackTestsEachTrayWhateverTheModule) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409, 4116};
+  const std::vector<DWORD> tested = {265, 389, 407, 408, 409, 4116};
+  const std::vector<Item> trays = {{265, 3}, {481, 1}, {389, 2}, {407, 257}, {408, 3}, {409, 2}, {4116, 257}};
+  const auto with = [&](Item option) {
+    std::vector<Item> items = trays;
+    items.push_back(option);
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_TrayModuleSelect", with({805, 3}), Joined({targets, {805}, tested}), trays},
+      {"DEVAC_TrayModuleSelect", with({805, 5}), Joined({targets, {805}, tested}), trays},
+      {"DEVAC_TrayModuleSelect", with({805, kAbsent}), Then(targets, tested), trays},
+  });
+  Close();
+}
+
 }  // namespace

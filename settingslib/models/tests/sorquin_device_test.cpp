@@ -167,4 +167,24 @@ TEST_F(SorquinDevice, FeederReadOnce) {
   Close();
 }
 
+// The feeder's fallback reads the feeder once, then tests each tray setting in turn, also when the feeder leaves
+// no tray stale or is not in the set: nothing is written then.
+TEST_F(SorquinDevice, FeederFallbackTestsEachTrayWhateverTheFeeder) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 481, 389, 407, 408, 409};
+  const std::vector<DWORD> tested = {265, 389, 407, 408, 409};
+  const std::vector<Item> trays = {{265, 11}, {481, 1}, {389, 273}, {407, 268}, {408, 11}, {409, 273}};
+  const auto with = [&](Item option) {
+    std::vector<Item> items = trays;
+    items.push_back(option);
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_OptionHCFSelect", with({810, 3}), Joined({targets, {810}, tested}), trays},
+      {"DEVAC_OptionHCFSelect", with({810, 5}), Joined({targets, {810}, tested}), trays},
+      {"DEVAC_OptionHCFSelect", with({810, kAbsent}), Then(targets, tested), trays},
+  });
+  Close();
+}
+
 }  // namespace
