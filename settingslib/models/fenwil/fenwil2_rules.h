@@ -136,12 +136,12 @@ inline constexpr Arg kMixBAllowedRows[] = {
     267, 12, X, X, A,
     267, 13, X, X, A,
 };
-inline constexpr auto kMixFourHoleRows = words::Rows(kMixSizeRows, kMixBRefusedRows);
-inline constexpr auto kMixOtherRows = words::Rows(kMixSizeRows, kMixBAllowedRows);
-inline constexpr RuleGroup kMixSizeGroups[] = {{0, 0, kMixFourHoleRows, FourHoleMixedPunching},
-                                               {0, 0, kMixOtherRows}};
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, common::kMixSizeIn,
-                                                        {}, {}, P, common::NoMixedPosition, kMixSizeGroups};
+// The B4 and B5 rows by the punch and hole setting, asked only when no mixing row matched.
+inline constexpr RuleGroup kMixSizeGroups[] = {{0, 0, kMixBRefusedRows, FourHoleMixedPunching},
+                                               {0, 0, kMixBAllowedRows}};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{
+    "CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, common::kMixSizeIn, {}, kMixSizeRows, P, common::NoMixedPosition,
+    kMixSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 12. Mixed-size stapling with mixed-size punching: the sizes and orientations each hole setting allows.
 int NoMixedStapleAndPunch(CMemberLists& owner, CAttrSet& set, int* result);

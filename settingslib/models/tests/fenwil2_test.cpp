@@ -560,3 +560,33 @@ TEST_F(Fenwil2Test, SizeFactsTryEachSizeInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mixed-size finishing tries its twelve mixing rows first; only when none matches does it ask the punch and the
+// hole setting for the B4 and B5 rows.
+TEST_F(Fenwil2Test, MixedSizeAsksTheHoleSettingAfterItsRows) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLE_MIXSIZEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<DWORD> head = {262, 8, 320, 341, 320, 341};
+  std::vector<DWORD> twelve;
+  for (int k = 0; k < 12; ++k) twelve.insert(twelve.end(), {262, 8});
+  ExpectCallReads("a mixing row", check, {},
+                  {.items = {{262, 267}, {8, 9}, {320, 9}, {341, 0}, {1058, 4}}, .answer = 1,
+                   .order = Then(head, {262, 8, 262, 8, 320})});
+  ExpectCallReads("B4 with four holes", check, {},
+                  {.items = {{262, 267}, {8, 12}, {320, 0}, {341, 5}, {1058, 4}}, .answer = 0,
+                   .order = Then(Then(head, twelve), {341, 1058, 262, 8})});
+  ExpectCallReads("B5 with one hole", check, {},
+                  {.items = {{262, 267}, {8, 13}, {320, 0}, {341, 5}, {1058, 1}}, .answer = 1,
+                   .order = Then(Then(head, twelve), {341, 1058, 262, 8, 262, 8})});
+  ExpectCallReads("A5 stapled", check, {},
+                  {.items = {{262, 267}, {8, 11}, {320, 10}, {341, 0}, {1058, 4}}, .answer = 0,
+                   .order = Then(Then(head, twelve), {341, 262, 8, 262, 8})});
+  Close();
+}
+
+}  // namespace
