@@ -25,11 +25,6 @@ bool PortraitSheet(const CAttrSet* set) {
   return Is(set, 7, 1) == AttrValueIn(set, 295, kUpright);
 }
 
-// Mixed-size punching with mixed-size stapling 9 or 10.
-bool MixedStaple(const CAttrSet& set, LONG staple) {
-  return GetAttrInt(&set, 320) == staple && GetAttrInt(&set, 341) == 5;
-}
-
 int Decide(int* result) {
   *result = A;
   return 1;
@@ -46,17 +41,18 @@ bool FourHoleMixedPunching(CMemberLists&, CAttrSet& set) {
   return GetAttrInt(&set, 341) == 5 && GetAttrInt(&set, 1058) == 4;
 }
 
-int NoMixedStapleAndPunch(CMemberLists&, CAttrSet& set, int* result) {
-  if ((MixedStaple(set, 9) || MixedStaple(set, 10)) && HasHoleSetting(set)) return 0;
-  return Decide(result);
+int MixedPunchBlock(CMemberLists&, CAttrSet& set) {
+  // The staple and the punch read once each; the hole setting once, when a mixed pairing holds.
+  const LONG staple = GetAttrInt(&set, 320), punch = GetAttrInt(&set, 341);
+  const bool nine = staple == 9 && punch == 5, ten = staple == 10 && punch == 5;
+  if (!nine && !ten) return kChoiceAllows;
+  switch (GetAttrInt(&set, 1058)) {
+    case 1: return 0;
+    case 4: return 1;
+    case 2: return nine ? 2 : 0;
+    default: return kChoiceAllows;
+  }
 }
-
-bool MixedPunchBlockV(CMemberLists&, CAttrSet& set) {
-  const LONG h = GetAttrInt(&set, 1058);
-  return h == 1 || (h == 2 && MixedStaple(set, 10));
-}
-bool MixedPunchBlockY(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 1058) == 4; }
-bool MixedPunchBlockW(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 1058) == 2; }
 
 int CoversElsewhereOrNoHoleSetting(CMemberLists& owner, CAttrSet& set, int* result) {
   // The cover trays first; the hole setting only when a cover comes from "Tray5".

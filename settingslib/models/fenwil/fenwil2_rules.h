@@ -144,10 +144,8 @@ inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{
     kMixSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 12. Mixed-size stapling with mixed-size punching: the sizes and orientations each hole setting allows.
-int NoMixedStapleAndPunch(CMemberLists& owner, CAttrSet& set, int* result);
-bool MixedPunchBlockV(CMemberLists& owner, CAttrSet& set);
-bool MixedPunchBlockY(CMemberLists& owner, CAttrSet& set);
-bool MixedPunchBlockW(CMemberLists& owner, CAttrSet& set);
+// The block by the mixed pairing (staple 9 or 10 with punch 5) and the hole setting: V (0), Y (1), W (2), or none.
+int MixedPunchBlock(CMemberLists& owner, CAttrSet& set);
 inline constexpr std::array<LONG, 2> kMixPunchSizes[] = {{9, 1}, {8, 1},  {1, 1}, {3, 1}, {12, 1}, {13, 1},
                                                          {9, 2}, {8, 2},  {1, 2}, {3, 2}, {12, 2}, {13, 2}};
 inline constexpr Arg kHoleCountCols[] = {0, 1, 2};
@@ -163,12 +161,11 @@ inline constexpr auto kMixPunchW = GeneratedRows<5, 12>([](auto line) {
   for (const auto& [size, orientation] : kMixPunchSizes)
     line({size, orientation, A, A, size == 12 || size == 13 ? P : A});
 });
-inline constexpr RuleGroup kMixPunchGroups[] = {
-    {0, 0, kMixPunchV, MixedPunchBlockV}, {0, 0, kMixPunchY, MixedPunchBlockY}, {0, 0, kMixPunchW, MixedPunchBlockW}};
+inline constexpr RuleGroup kMixPunchGroups[] = {{0, 0, kMixPunchV}, {0, 0, kMixPunchY}, {0, 0, kMixPunchW}};
 inline constexpr RuleInput kMixPunchIn[] = {{8}, {7}, {445}};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE{"CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE", kOwner,
-                                                                  kMixPunchIn, kHoleCountCols, {}, P,
-                                                                  NoMixedStapleAndPunch, kMixPunchGroups};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE{
+    "CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE", kOwner, kMixPunchIn, kHoleCountCols, {}, P, nullptr, kMixPunchGroups,
+    nullptr, FlagCall::BeforeRows, MixedPunchBlock};
 
 // 13. Extra-thick and reverse-side papers from "Tray5": saddle stitching only on extra-thick paper.
 inline constexpr RuleInput kStapleTypeIn[] = {{265}, {388}, {320}};

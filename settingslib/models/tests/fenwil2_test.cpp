@@ -590,3 +590,31 @@ TEST_F(Fenwil2Test, MixedSizeAsksTheHoleSettingAfterItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mixed-size stapling with mixed-size punching reads the staple and the punch once each, then, when either mixed
+// pairing holds, the hole setting once, and tries the block it names.
+TEST_F(Fenwil2Test, MixedPunchBlockReadsEachItemOnce) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<DWORD> head = {8, 7, 445, 320, 341};
+  const std::vector<DWORD> b4Rows = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 445, 8, 7, 445, 8, 7, 445};
+  ExpectCallReads("no mixed pairing", check, {},
+                  {.items = {{8, 9}, {7, 1}, {445, 0}, {320, 0}, {341, 0}, {1058, 2}}, .answer = 1, .order = head});
+  ExpectCallReads("stapled 9 with two holes: block W", check, {},
+                  {.items = {{8, 12}, {7, 1}, {445, 2}, {320, 9}, {341, 5}, {1058, 2}}, .answer = 0,
+                   .order = Then(Then(head, {1058}), b4Rows)});
+  ExpectCallReads("stapled 10 with two holes: block V", check, {},
+                  {.items = {{8, 12}, {7, 1}, {445, 2}, {320, 10}, {341, 5}, {1058, 2}}, .answer = 1,
+                   .order = Then(Then(head, {1058}), b4Rows)});
+  ExpectCallReads("no block for the hole setting", check, {},
+                  {.items = {{8, 9}, {7, 1}, {445, 0}, {320, 9}, {341, 5}, {1058, 0}}, .answer = 1,
+                   .order = Then(head, {1058})});
+  Close();
+}
+
+}  // namespace
