@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/win/winbase.h"
 #include "settingslib/models/oem/rz4020c_print.h"
 #include "settingslib/models/oem/rz4020c_rules.h"
 #include "settingslib/models/oem/rz_models.h"
@@ -238,6 +239,7 @@ CQvDvmdRZ4020C::~CQvDvmdRZ4020C() = default;
 
 int CQvDvmdRZ4020C::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
+  Sleep(0);
   CTraceScope scope(u"プリンタオブジェクト初期化 CQvDvmdRZ4020C::Initialize()", u"", owner, logFlags);
   const int result = CDrvQvBase::Initialize(owner, logFlags);
   userShortSide_ = 0;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "platform/win/winbase.h"
 #include "settingslib/models/oem/rz4020c_rules.h"
 #include "settingslib/models/oem/rz4190c_print.h"
 #include "settingslib/models/oem/rz_models.h"
@@ -485,6 +486,7 @@ CQvDvmdRZ4190C::~CQvDvmdRZ4190C() = default;
 
 int CQvDvmdRZ4190C::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
+  Sleep(0);
   CTraceScope scope(u"", u"プリンタオブジェクト初期化 CQvDvmdRZ4190C::Initialize()", owner, logFlags);
   const int result = CDrvQvBase::Initialize(owner, logFlags);
   userSizes_ = {};

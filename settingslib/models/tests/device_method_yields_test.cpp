@@ -83,5 +83,29 @@ TEST_F(DeviceMethods, EachClassYieldsBeforeItsScopeAsItsFamilyGives) {
   }
 }
 
+// Initialize, the class's own or the frame's, yields once before its first scope opens, under the log flags
+// that write every scope's line (an empty caption included).
+TEST_F(DeviceMethods, InitializeYieldsOnceBeforeItsScope) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const long scope = YieldsBeforeFirstRow([] { CTraceScope s(u"a", u"b", nullptr, kLogTrace); });
+  ASSERT_GE(scope, 0);
+  std::set<std::string> seen;
+  int own = 0;
+  for (const RegisteredClass& rc : EveryClass()) {
+    if (!seen.insert(rc.className).second) continue;
+    SCOPED_TRACE(rc.Label());
+    ASSERT_TRUE(InstallClass(rc));
+    for (DWORD flags : {kLogTrace | kLogVerbose, kLogVerbose}) {
+      ASSERT_NE(Open(flags), nullptr);
+      std::string first;
+      EXPECT_EQ(YieldsBeforeFirstRow([&] { h->object->Initialize(nullptr, flags); }, &first), scope + 1)
+          << flags << ": " << first;
+      own += flags == kLogVerbose && first.find(rc.className + "::Initialize()") != std::string::npos;
+      Close();
+    }
+  }
+  EXPECT_EQ(own, 2);  // the two classes with an Initialize of their own
+}
+
 }  // namespace
 }  // namespace modeltest
