@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win/memory.h"
+#include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -23,6 +24,7 @@ CQvOldPrinters::~CQvOldPrinters() {
 }
 
 int CQvOldPrinters::Initialize(HWND owner, DWORD logFlags) {
+  Sleep(0);
   CTraceScope scope(u"プリンタオブジェクト初期化", u"CQvOldPrinters::Initialize()", owner, logFlags);
   logFlags_ = logFlags;
   owner_ = owner;
@@ -133,6 +135,7 @@ bool ValidHeaderFooter(const HeaderFooterInfo& r) {
 }  // namespace
 
 int CQvOldPrinters::GetHeaderFooter(void* record) {
+  Sleep(0);
   CTraceScope scope(u"ヘッダー／フッター情報の取得", u"CQvOldPrinters::GetHeaderFooter()", owner_, logFlags_);
   if (!handle_ || !handle_->headerFooterMemory || !record) return 0;
   void* block = GlobalLock(handle_->headerFooterMemory);
@@ -143,6 +146,7 @@ int CQvOldPrinters::GetHeaderFooter(void* record) {
 }
 
 int CQvOldPrinters::SetHeaderFooter(void* record) {
+  Sleep(0);
   CTraceScope scope(u"ヘッダー／フッター情報の設定", u"CQvOldPrinters::SetHeaderFooter()", owner_, logFlags_);
   if (!handle_ || !handle_->headerFooterMemory || !record) return 0;
   HeaderFooterInfo r;

@@ -552,6 +552,34 @@ TEST(LegacyCore, HeaderFooterRecordsAreCheckedWhole) {
   o->Release();
 }
 
+// The object's own traced operations yield once before their scope opens; the forwarding ones write no scope.
+TEST(LegacyCore, FallbackObjectYieldsBeforeEachOfItsScopes) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  Machine machine(Nt());
+  FamilyScope family(MakeRow(kFamilyVeld));
+  const long scope = YieldsBeforeFirstRow([] { CTraceScope s(u"a", u"b", nullptr, kLogTrace); });
+  ASSERT_GE(scope, 0);
+  CQvOldPrinters* o = new CQvOldPrinters(kLogTrace, "Office", kPrintDriver.c_str(), 0, 0, 0, 0, 0);
+  HeaderFooterInfo hf{};
+  struct Case {
+    const char* what;
+    std::function<int()> call;
+    int answer;
+  } cases[] = {
+      {"プリンタオブジェクト初期化", [&] { return o->Initialize(nullptr, kLogTrace); }, 1},
+      {"ヘッダー／フッター情報の取得", [&] { return o->GetHeaderFooter(&hf); }, 0},
+      {"ヘッダー／フッター情報の設定", [&] { return o->SetHeaderFooter(&hf); }, 0},
+  };
+  for (const Case& c : cases) {
+    std::string first;
+    int answer = -1;
+    EXPECT_EQ(YieldsBeforeFirstRow([&] { answer = c.call(); }, &first), scope + 1) << c.what;
+    EXPECT_EQ(first, std::string(c.what) + "{");
+    EXPECT_EQ(answer, c.answer) << c.what;
+  }
+  o->Release();
+}
+
 // ---- system checks ----
 
 TEST(LegacyCore, SystemChecks) {
