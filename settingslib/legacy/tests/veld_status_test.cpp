@@ -132,3 +132,28 @@ TEST(VeldStatus, PaperSizeReadsBackFormPositions) {
     EXPECT_EQ(At(status.bytes, 0), c.status) << c.paperSize;
   }
 }
+
+// Staple and punch report a status only for the codes of their own lists (staple 1-11, punch 1-7), pending or
+// read back; any other code reports 0, on both generations.
+TEST(VeldStatus, StapleAndPunchStatusOnlyForTheirOwnCodes) {
+  const struct {
+    int staple, punch;
+    int16_t stapleStatus, punchStatus;
+  } kCases[] = {
+      {1, 1, 1, 1}, {2, 2, 2, 2}, {7, 7, 4, 4}, {8, 8, 5, 0}, {11, 9, 6, 0}, {12, 11, 0, 0}, {13, 12, 0, 0},
+  };
+  for (bool nt : {true, false}) {
+    Veld v(nt);
+    v.SetModel(14);
+    for (const auto& c : kCases) {
+      v.S().staple = static_cast<int16_t>(c.staple);
+      v.S().punch = static_cast<int16_t>(c.punch);
+      SetChange(v.S(), veldbits::kStaple);
+      SetChange(v.S(), veldbits::kPunch);
+      PrintStatus status{};
+      ASSERT_EQ(nt ? NT40GetStatusVeld(&v.h, &status) : Win95GetStatusVeld(&v.h, &status), 1);
+      EXPECT_EQ(At(status.bytes, 94), c.stapleStatus) << nt << " staple " << c.staple;
+      EXPECT_EQ(At(status.bytes, 96), c.punchStatus) << nt << " punch " << c.punch;
+    }
+  }
+}

@@ -23,7 +23,10 @@ int16_t Status(int code, std::initializer_list<std::pair<int, int>> pairs);
 int16_t PaperStatus(int code);
 int16_t OutBinStatus(int code);
 int16_t PaperSourceStatus(int code);
-int16_t PairStatus(int code);
+// The staple codes run to 11 (five LAND/PORT pairs), the punch codes to 7 (three).
+inline constexpr int kLastStapleCode = 11;
+inline constexpr int kLastPunchCode = 7;
+int16_t PairStatus(int code, int last);
 // The spooler form of paper-size codes 15-26, and a form's 1-based position in the printer's list (one past
 // the last form when the printer lacks it).
 const char16_t* FormPaperName(int code);

@@ -70,8 +70,8 @@ int16_t OutBinStatus(int c) {
 int16_t PaperSourceStatus(int c) {
   return Status(c, {{1, 1}, {2, 12}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 9}, {8, 10}, {9, 11}, {10, 6}, {11, 8}});
 }
-// Staple and punch: none 1, then one status per LAND/PORT pair.
-int16_t PairStatus(int c) { return c == 1 ? 1 : c >= 2 ? static_cast<int16_t>(c / 2 + 1) : 0; }
+// Staple and punch: none 1, then one status per LAND/PORT pair up to the list's last code.
+int16_t PairStatus(int c, int last) { return c == 1 ? 1 : c >= 2 && c <= last ? static_cast<int16_t>(c / 2 + 1) : 0; }
 
 const char16_t* FormPaperName(int code) {
   static const char16_t* const kForms[] = {u"封筒 COM10", u"封筒 Monarch", u"封筒 C5", u"封筒 DL",
@@ -228,10 +228,10 @@ int NT40FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   Put(r, 80, v.pending(b::kBindingMarginBack) ? v.s.bindingWidthBack : Read(NT40GetDmBindingMarginPlaceAt0x8AVeld(v.dm), 2));
   Put(r, 86, v.pending(b::kAutoScale) ? v.s.autoScale : ((v.flags() & 0x2) ? 1 : 3));
   const int staple = v.pending(b::kStaple) ? v.s.staple : PositionCode(v, NT40GetDmStaplePositionVeld, 5);
-  Put(r, 94, !form && In(model, {1, 2, 3, 4, 5, 17, 21, 22}) ? 0 : PairStatus(staple));
+  Put(r, 94, !form && In(model, {1, 2, 3, 4, 5, 17, 21, 22}) ? 0 : PairStatus(staple, kLastStapleCode));
   const int punch = v.pending(b::kPunch) ? v.s.punch
                                           : (model >= 14 && model <= 16 ? PositionCode(v, NT40GetDmPunchPositionVeld, 3) : 1);
-  Put(r, 96, !form && !(model >= 14 && model <= 16) ? 0 : PairStatus(punch));
+  Put(r, 96, !form && !(model >= 14 && model <= 16) ? 0 : PairStatus(punch, kLastPunchCode));
   if (form) Put(r, 214, v.yesNo(b::kImageEnhancement, v.s.imageEnhancement, 0x10));
   const int res = v.pending(b::kRes) ? v.s.res : v.pub().dmPrintQuality;
   Put(r, 216, Status(res, {{300, 2}, {400, 4}, {600, 3}}));

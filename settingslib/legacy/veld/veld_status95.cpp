@@ -188,8 +188,8 @@ int FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   Put(r, 78, v.pending(b::kBindingMarginFront) ? s.bindingWidthFront : v.word(W95GetDmBindingMarginFaceVeld));
   Put(r, 80, v.pending(b::kBindingMarginBack) ? s.bindingWidthBack : v.word(W95GetDmBindingMarginReverceVeld));
   Put(r, 86, AutoScaleCode(v));
-  Put(r, 94, !form && In(model, {1, 2, 3, 4, 5, 17, 21, 22}) ? 0 : veldnt::PairStatus(StapleCode(v)));
-  Put(r, 96, !form && !M14to16(model) ? 0 : veldnt::PairStatus(PunchCode(v)));
+  Put(r, 94, !form && In(model, {1, 2, 3, 4, 5, 17, 21, 22}) ? 0 : veldnt::PairStatus(StapleCode(v), veldnt::kLastStapleCode));
+  Put(r, 96, !form && !M14to16(model) ? 0 : veldnt::PairStatus(PunchCode(v), veldnt::kLastPunchCode));
   if (form) Put(r, 214, v.yesNo(b::kImageEnhancement, s.imageEnhancement, W95GetDmImageEnhancementVeld));
   const int res = v.pending(b::kRes) ? s.res : v.pub().dmPrintQuality;
   Put(r, 216, Status(res, {{300, 2}, {400, 4}, {600, 3}}));
