@@ -2,7 +2,11 @@
 // option fitted, A4 portrait, one page per sheet.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
 
@@ -36,6 +40,33 @@ inline void Fenwil2Items() {
   for (DWORD id : {335u, 440u, 486u, 501u, 502u, 811u, 812u, 1108u, 4099u, 4100u, 4101u, 4102u, 4115u}) SetInt(id, 0);
   SetInt(350, 200);
   for (DWORD id : {347u, 1033u}) SetText(id, "");
+}
+
+// The staple and punch helpers of `model` try each size's "SameAsPaperSize" row, then its output-size row, size by
+// size: B5 as printed, with hole setting `first` (the second column); B4 as output, with `third` (the third).
+template <class Model>
+void ExpectSizeFactsEachSizeInTurn(Model& model, LONG first, LONG third) {
+  const auto staple = [&model](CAttrSet* set) {
+    return model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+  const auto punch = [&model](CAttrSet* set) {
+    return model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+  ExpectCallReads("B5 as printed", staple, {},
+                  {.items = {{262, 267}, {8, 13}, {320, 1}}, .answer = 1,
+                   .order = std::vector<DWORD>{262, 8, 262, 8, 262, 262, 8, 262, 262, 8}});
+  ExpectCallReads("B4 as output", staple, {},
+                  {.items = {{262, 12}, {8, 9}, {320, 1}}, .answer = 34,
+                   .order = std::vector<DWORD>{262, 8, 262, 262, 262, 262, 262, 262, 262, 262}});
+  ExpectCallReads("B5 as printed, punched", punch, {},
+                  {.items = {{262, 267}, {8, 13}, {1058, first}}, .answer = 1,
+                   .order = std::vector<DWORD>{262, 8, 1058, 262, 8, 262, 8, 262, 8, 262, 262, 262, 262, 8, 262, 8,
+                                               262, 8, 262, 262, 262, 262, 8, 1058, 262, 8, 1058}});
+  ExpectCallReads("B4 as output, punched", punch, {},
+                  {.items = {{262, 12}, {8, 9}, {1058, third}}, .answer = 0,
+                   .order = std::vector<DWORD>{262, 8, 1058, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262,
+                                               262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 1058, 262,
+                                               1058, 262, 1058}});
 }
 
 }  // namespace modeltest

@@ -309,27 +309,7 @@ TEST_F(FenwilRules, SizeFactsTryEachSizeInTurn) {
   ASSERT_NE(Open(), nullptr);
   auto* model = ObjectAs<CQvDdmFenwil>();
   ASSERT_NE(model, nullptr);
-  const auto staple = [model](CAttrSet* set) {
-    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
-  };
-  const auto punch = [model](CAttrSet* set) {
-    return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
-  };
-  ExpectCallReads("B5 as printed", staple, {},
-                  {.items = {{262, 267}, {8, 13}, {320, 1}}, .answer = 1,
-                   .order = std::vector<DWORD>{262, 8, 262, 8, 262, 262, 8, 262, 262, 8}});
-  ExpectCallReads("B4 as output", staple, {},
-                  {.items = {{262, 12}, {8, 9}, {320, 1}}, .answer = 34,
-                   .order = std::vector<DWORD>{262, 8, 262, 262, 262, 262, 262, 262, 262, 262}});
-  ExpectCallReads("B5 as printed, one hole setting", punch, {},
-                  {.items = {{262, 267}, {8, 13}, {1058, 1}}, .answer = 1,
-                   .order = std::vector<DWORD>{262, 8, 1058, 262, 8, 262, 8, 262, 8, 262, 262, 262, 262, 8, 262, 8,
-                                               262, 8, 262, 262, 262, 262, 8, 1058, 262, 8, 1058}});
-  ExpectCallReads("B4 as output, hole setting 2", punch, {},
-                  {.items = {{262, 12}, {8, 9}, {1058, 2}}, .answer = 0,
-                   .order = std::vector<DWORD>{262, 8, 1058, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262,
-                                               262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 1058, 262,
-                                               1058, 262, 1058}});
+  ExpectSizeFactsEachSizeInTurn(*model, 1, 2);
   Close();
 }
 
