@@ -14,6 +14,7 @@
 #include "platform/machine/machine_open.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
+#include "platform/win/fileapi.h"
 #include "platform/win/module.h"
 #include "platform/win/path.h"
 #include "settingslib/common/decimal_text.h"
@@ -556,21 +557,23 @@ void CDdmDllAdapter::EnsureModuleFile(int item, int force) {
   if (name.empty()) return;
   std::string& remembered = item == 374 ? name374_ : name375_;
   char temp[MAX_PATH] = {};
+  // A made file whose name the module does not take would be written by no one: it is removed again.
+  auto handOver = [&] {
+    if (SetModuleText(item, temp, static_cast<DWORD>(std::strlen(temp)))) return true;
+    DeleteFileA(temp);
+    return false;
+  };
   if (!IsNt()) {
-    if (!OpenForWriting(name) && MakeTempFileInTempPath(temp)) SetModuleText(item, temp, static_cast<DWORD>(std::strlen(temp)));
+    if (!OpenForWriting(name) && MakeTempFileInTempPath(temp)) handOver();
     return;
   }
   if (privateFileNames_ && force == 0) {
     if (!remembered.empty() && OpenForWriting(name)) return;
     TempFileRecord rec{temp};
-    if (MakeTempFileInWindowsTemp(&rec)) {
-      SetModuleText(item, temp, static_cast<DWORD>(std::strlen(temp)));
-      remembered = temp;
-    }
+    if (MakeTempFileInWindowsTemp(&rec) && handOver()) remembered = temp;
     return;
   }
-  if (!OpenForWriting(name) && MakeTempFileAnywhere(temp))
-    SetModuleText(item, temp, static_cast<DWORD>(std::strlen(temp)));
+  if (!OpenForWriting(name) && MakeTempFileAnywhere(temp)) handOver();
 }
 
 int CDdmDllAdapter::SetDevmode(const DEVMODEA* dm, int force) {

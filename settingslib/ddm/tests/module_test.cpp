@@ -8,6 +8,7 @@
 #include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
+#include "platform/win/fileapi.h"
 #include "platform/win/path.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_module_choice.h"
@@ -721,6 +722,58 @@ TEST_F(DdmModuleTest, PrivateFileNamesStayTheSame) {
   d->Release();
   EXPECT_EQ(Stored("P")["strings"]["374"]["text"], first);
   EXPECT_EQ(Stored("P")["strings"]["375"]["text"], "");
+}
+
+// A temporary file made for a module file that cannot be written is handed to the module; a module that does
+// not take its name (a field too short for it) keeps its own name, and the made file is removed and not
+// remembered.
+TEST_F(DdmModuleTest, ATemporaryFileTheModuleDoesNotTakeIsRemoved) {
+  namespace fs = std::filesystem;
+  auto madeFiles = [] {
+    size_t n = 0;
+    char temp[MAX_PATH + 1] = {}, windows[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, temp);
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    for (const std::string& folder : {std::string(temp), std::string(windows) + "\\Temp"}) {
+      std::error_code ec;
+      for (const auto& e : fs::directory_iterator(plat::NativePath(folder), ec))
+        n += e.path().filename().string().rfind("qvf", 0) == 0;
+    }
+    return n;
+  };
+  const std::string unwritable = "C:\\nodir\\f.dat";
+  struct Case {
+    bool privateNames;
+    int field;
+    bool taken;
+  };
+  for (const Case& c : {Case{false, 260, true}, Case{false, 20, false}, Case{true, 260, true}, Case{true, 20, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.privateNames ? "private" : "shared") << " field " << c.field);
+    json store = BaseStore();
+    store["strings"]["374"] = {{"size", c.field}, {"text", unwritable}};
+    Install("P", "full", "1.1.0.4", store);
+    Adapter* d = Make("P");
+    ASSERT_NE(d, nullptr);
+    if (c.privateNames) d->MarkDevmodeReplaced();
+    std::vector<BYTE> dm(d->GetDevmodeSize());
+    ASSERT_EQ(d->GetDevmode(dm.data(), static_cast<int>(dm.size())), 1);
+    const size_t before = madeFiles();
+    ASSERT_EQ(d->SetDevmode(reinterpret_cast<DEVMODEA*>(dm.data()), 0), 1);
+    const std::string remembered = d->rememberedName(374);
+    ASSERT_EQ(d->Save(), 1);
+    d->Release();
+    const std::string held = Stored("P")["strings"]["374"]["text"];
+    EXPECT_EQ(madeFiles(), before + (c.taken ? 1 : 0));
+    if (c.taken) {
+      EXPECT_NE(held, unwritable);
+      EXPECT_TRUE(fs::exists(plat::NativePath(held)));
+      EXPECT_EQ(remembered, c.privateNames ? held : "");
+      fs::remove(plat::NativePath(held));
+    } else {
+      EXPECT_EQ(held, unwritable);
+      EXPECT_EQ(remembered, "");
+    }
+  }
 }
 
 // A module's file below the machine folder that became a link out of it is not taken again: a new file is made
