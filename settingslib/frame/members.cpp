@@ -63,10 +63,11 @@ void CConstraintRule::ClearInputs() {
 int CConstraintRule::SetColumns(std::span<const Arg> values) {
   if (inputs_.empty()) return 1;
   const RuleInput last = inputs_.back();
-  // Integer and text columns carry their value; a column of another type carries none.
+  // Integer and text columns carry their value (a text given for an integer column stays a text); a column of
+  // another type carries none.
   for (const Arg& v : values) {
     if (last.type == kAttrInt)
-      columns_.push_back({last.id, last.type, v.i, nullptr});
+      columns_.push_back({last.id, last.type, v.i, v.text()});
     else if (last.type == kAttrString)
       columns_.push_back({last.id, last.type, 0, v.text()});
     else
@@ -81,7 +82,8 @@ int CConstraintRule::MatchRow(CAttrSet* set, const Row& row) {
     CAttrValue* v = p ? p->value : nullptr;
     if (!v) return 1;
     if (c.type == kAttrInt) {
-      if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != c.value) return 0;
+      // A text given for an integer is no number: it equals none.
+      if (c.text || v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != c.value) return 0;
     } else if (c.type == kAttrString) {
       if (v->GetType() != kAttrString || !c.text || static_cast<CAttrStringValue*>(v)->text() != c.text) return 0;
     } else {

@@ -304,6 +304,42 @@ TEST(TableRule, MatchRowAnswers) {
   EXPECT_EQ(CTableRule::MatchRow(&set, R{{}, 0}), 1);
 }
 
+// A row value of the other kind than its attribute's value (a text for an integer, a number for a text) is a
+// condition that never holds, as a condition value or as a column; the "any" value still adds none.
+TEST(TableRule, AValueOfTheOtherKindNeverMatches) {
+  struct Case {
+    const char* what;
+    bool textAttr;             // attribute 8 holds the text "t", else the integer 0
+    std::vector<Arg> columns;  // of input 8
+    std::vector<Arg> row;
+    int answer, result;
+  } cases[] = {
+      {"text for the integer 0", false, {}, {"a", 0, A}, 0, 7},
+      {"empty text for the integer 0", false, {}, {"", 0, A}, 0, 7},
+      {"integer 0 for the integer 0", false, {}, {0, 0, A}, 1, A},
+      {"number for a text", true, {}, {0, 0, A}, 0, 7},
+      {"text column for the integer 0", false, {"b", 0}, {0, P, A}, 1, A},
+      {"text columns only", false, {"b", ""}, {0, P, P}, 0, 7},
+      {"any value", false, {}, {X, 0, P}, 1, P},
+  };
+  for (const Case& c : cases) {
+    Owner o;
+    CConstraintRule rule(o, "");
+    CAttrSet set(true);
+    Put(set, 7, 0);
+    if (c.textAttr)
+      set.Add(8, std::make_unique<CAttrStringValue>("t"));
+    else
+      Put(set, 8, 0);
+    rule.AddInput(7, kAttrInt);
+    rule.AddInput(8, c.textAttr ? kAttrString : kAttrInt);
+    if (!c.columns.empty()) rule.SetColumns(c.columns);
+    int result = 7;
+    EXPECT_EQ(rule.EvaluateRow(&set, &result, c.row), c.answer) << c.what;
+    EXPECT_EQ(result, c.result) << c.what;
+  }
+}
+
 // Duplex words: None 2902, LongEdge 2251, ShortEdge 2252 into attributes 20 and 21.
 constexpr DWORD kDuplexTargets[] = {20, 21};
 constexpr Arg kDuplexRows[] = {
