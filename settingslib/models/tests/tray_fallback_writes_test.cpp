@@ -1,6 +1,5 @@
 // The tray fallbacks of the families (trays an installed option lacks fall back to a tray the printer always
 // has), run on each class's own converter: what each reads, in order, and what it leaves.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,51 +9,10 @@
 namespace modeltest {
 namespace {
 
-// In an expected read order: one write through the gathered targets, which reads each of them twice (checked,
-// then set).
-constexpr DWORD kW = 0;
+// A write through the gathered targets, in the read orders below.
+constexpr DWORD kW = kWriteMark;
 
-struct FallbackCase {
-  const char* className;
-  const char* converter;
-  std::vector<DWORD> gathered;
-  std::vector<std::pair<DWORD, LONG>> items;
-  std::vector<DWORD> reads;  // kW for a write
-  std::map<DWORD, LONG> after;
-};
-
-class TrayFallbackWrites : public EveryClassTest {
- protected:
-  void Run(const FallbackCase& k) {
-    SCOPED_TRACE(std::string(k.className) + " " + k.converter);
-    const RegisteredClass* found = nullptr;
-    for (const RegisteredClass& c : EveryClass())
-      if (c.className == k.className && !c.win9x) found = &c;
-    ASSERT_NE(found, nullptr);
-    ASSERT_TRUE(InstallClass(*found));
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    CallReadsCase reads;
-    reads.answer = 1;
-    reads.order.emplace();
-    for (DWORD id : k.reads) {
-      if (id == kW) {
-        reads.order->insert(reads.order->end(), k.gathered.begin(), k.gathered.end());
-        reads.order->insert(reads.order->end(), k.gathered.begin(), k.gathered.end());
-      } else {
-        reads.order->push_back(id);
-      }
-    }
-    // Every item ends as given unless the case names its value after.
-    std::map<DWORD, LONG> after;
-    for (auto [id, v] : k.items) after[id] = v;
-    for (auto [id, v] : k.after) after[id] = v;
-    for (auto [id, v] : k.items) reads.items.push_back({id, v});
-    for (auto [id, v] : after) reads.after.push_back({id, v});
-    RunConverterCallReads(*h->object, {}, {{k.converter, 0, "", reads}});
-    Close();
-  }
-};
+class TrayFallbackWrites : public EveryClassTest {};
 
 // Each lacking tray is written with one value for every gathered target, the others left as they are; the trays
 // are tested in the order of the family's steps.
@@ -63,7 +21,7 @@ TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
                            sourceOhpTrays = {265, 481, 389, 407, 408, 409},
                            sourceOhpInsert = {265, 481, 389, 407, 408, 409, 4116},
                            sourceCovers = {265, 407, 408, 409}, sourceInsert = {265, 407, 408, 409, 4116};
-  const FallbackCase cases[] = {
+  const ClassConverterCase cases[] = {
       // Module 1 lacks trays 2 to 4: the source and the cover sheet fall back, the OHP sheets' tray stays.
       {"CQvDdmBandrel", "DEVAC_TrayModuleSelect", sourceOhpCover,
        {{265, 3}, {481, 1}, {389, 7}, {332, 1}, {333, 257}, {805, 1}},
@@ -154,7 +112,7 @@ TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
       {"CQvDdmPesquin", "DEVAC_TrayModuleSelect", {265, 333}, {{265, 2}, {333, 261}, {805, 1}},
        Then({265, 333}, {805, 805, 265, kW, 333, kW, 805, 805}), {{265, 7}, {333, 1}}},
   };
-  for (const FallbackCase& k : cases) Run(k);
+  for (const ClassConverterCase& k : cases) RunClassConverter(k);
 }
 
 }  // namespace
