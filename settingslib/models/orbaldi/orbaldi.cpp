@@ -37,7 +37,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_SPL_SetDefault>,
     MakeAskedPaperSize<AC_PaperSize>,
     MakeAskedPaperSize<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     AC_PaperSource,
     tembrol::AC_OffsetCatch,
     MakeChoice<AC_PaperType>,

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
@@ -211,7 +212,11 @@ inline constexpr ConverterSpec kOutBinCenterTray{"AC_OutBin", 1001, kOutBinT, kO
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kOutBinMainTrayRows, {}, kSideJunGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisher10}, {&kOutBinFinisher7}, {&kOutBinFinisher3}, {&kOutBinCenterTray}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+// The targets, then the side tray, the centre tray, the finisher against each of 10, 7 and 3, and the booklet
+// tray, each asked once before any word.
+inline constexpr DWORD kOutBinConditions[] = {780, 798, 807, 807, 807, 794};
+inline constexpr ChoiceSpec AC_OutBin =
+    EachTestOnceBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinConditions);
 
 // Output selection and bin as (444, 266); the face-up tray needs the side tray, the centre tray its option.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};

@@ -322,7 +322,8 @@ TEST_F(OrbaldiConverters, DeviceOptions) {
 }
 
 // The choices look their targets up, then read each of their conditions once; the paper and output sizes ask the
-// paper-size group against each of 0 to 4, then the 8K/16K kind.
+// paper-size group against each of 0 to 4, then the 8K/16K kind; the output bin asks the side tray, the centre
+// tray, the finisher against each of 10, 7 and 3, then the booklet tray, whatever the word.
 TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -331,7 +332,7 @@ TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 804, 804, 804, 804, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804, 804, 804, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 780, 798, 807, 807, 807, 794}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
@@ -342,6 +343,14 @@ TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
        {8, 327, 804, 804, 804, 804, 804, 806, 8, 327, 8, 327}},
       {"AC_OutPaperSize", 1002, "A4", {{262, 9}, {804, 2}, {806, 0}}, 1,
        {262, 804, 804, 804, 804, 804, 806, 262, 262}},
+      {"AC_OutBin", 1001, "BookletTray", {{266, 1}, {444, 0}, {780, 0}, {798, 0}, {807, 3}, {794, 1}}, 1,
+       {266, 444, 780, 798, 807, 807, 807, 794, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "SideJun", {{266, 1}, {444, 0}, {780, 1}, {798, 1}, {807, 10}, {794, 0}}, 1,
+       {266, 444, 780, 798, 807, 807, 807, 794, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", {{266, 1}, {444, 0}, {780, 0}, {794, 1}}, 1,
+       {266, 444, 780, 794, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "Finisher", {{266, 1}, {444, 0}, {780, 0}, {798, 1}, {807, 10}, {794, 0}}, 0,
+       {266, 444, 780, 798, 807, 807, 807, 794}},
   });
   Close();
 }
