@@ -326,7 +326,9 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     release();
     log::Warning({894829, log::Err{child.error}});
     told.why = "the print program could not be started: " + child.error;
-    if (child.err == E2BIG) return StartResult::TooLong;
+    // The pause holds after a failed start too.
+    ctx.SleepFor(o.printPause);
+    return child.err == E2BIG ? StartResult::TooLong : StartResult::Failed;
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
@@ -358,7 +360,6 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       }
     }, exited);
   }
-  if (!started) return StartResult::Failed;
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);

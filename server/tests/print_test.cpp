@@ -967,6 +967,32 @@ TEST_F(PrintTest, PausesAfterTheStart) {
   EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2000));
 }
 
+// A missing program answers at once; a start that fails still pauses before the answer.
+TEST_F(PrintTest, PausesAfterAFailedStartButNotForAMissingProgram) {
+  options_.printPause = std::chrono::milliseconds(1500);
+  WriteAll(root_ / "not-a-program", "text");
+  fs::permissions(root_ / "not-a-program", fs::perms::owner_all);
+  Start();
+  const struct {
+    fs::path program;
+    std::string logged;
+    bool pauses;
+  } cases[] = {
+      {root_ / "no-such-program", (root_ / "no-such-program").string() + "not found", false},
+      {root_ / "not-a-program", "msg=\"894829 fork/exec ", true},
+  };
+  for (const auto& c : cases) {
+    service_->context().options.printProgram = c.program;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(500, Print("<lmd/>", {}).status) << c.program;
+    const bool paused = std::chrono::steady_clock::now() - t0 >= std::chrono::milliseconds(1500);
+    EXPECT_EQ(c.pauses, paused) << c.program;
+    EXPECT_TRUE(Logged(c.logged)) << c.logged;
+  }
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+  EXPECT_EQ(0, service_->context().printPrograms->load());
+}
+
 TEST_F(PrintTest, MissingProgramAnswersAtOnceAndDropsTheUpload) {
   options_.printPause = std::chrono::milliseconds(2000);
   options_.printProgram = root_ / "no-such-program";
@@ -983,8 +1009,8 @@ TEST_F(PrintTest, MissingProgramAnswersAtOnceAndDropsTheUpload) {
 
 // A program that cannot be started, or that ends with a failure during the pause, is an error with its reason.
 TEST_F(PrintTest, AFailedPrintProgramIsAnError) {
-  options_.printPause = std::chrono::milliseconds(20000);
-  // Not a program: the start fails.
+  // Not a program: the start fails (and pauses, briefly here).
+  options_.printPause = std::chrono::milliseconds(100);
   WriteAll(root_ / "not-a-program", "text");
   fs::permissions(root_ / "not-a-program", fs::perms::owner_all);
   options_.printProgram = root_ / "not-a-program";
@@ -993,6 +1019,7 @@ TEST_F(PrintTest, AFailedPrintProgramIsAnError) {
   EXPECT_EQ(500, r.status);
   EXPECT_EQ(0u, r.body.rfind("the print program could not be started: fork/exec ", 0)) << r.body;
   service_->context().options.printProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
+  service_->context().options.printPause = std::chrono::milliseconds(20000);
   ::setenv("LMD_STUB_LISTER", "fail", 1);
   r = Print("<lmd/>", {});
   ::unsetenv("LMD_STUB_LISTER");
