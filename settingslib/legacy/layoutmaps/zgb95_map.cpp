@@ -2,6 +2,7 @@
 
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/zgb_internal.h"
+#include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/common/paper_units.h"
 
 namespace {
@@ -96,7 +97,8 @@ int W95SetUserPaperZgb2(void* devmode, int index, int sizeA, int sizeB, const ch
     sizeA = HundredthsInchToTenthsMm(sizeA);
     sizeB = HundredthsInchToTenthsMm(sizeB);
   }
-  if (W95GetDriverTypeZgb2() == 5) {
+  // The engine's driver type: the store of the running system's map.
+  if (GetDriverTypeZgb2() == 5) {
     if (sizeB > 3048) sizeB = 3048;
     if (sizeA > 9000) sizeA = 9000;
   }

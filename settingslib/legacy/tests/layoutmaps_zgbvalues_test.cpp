@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/fixture.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 
@@ -152,6 +153,12 @@ TEST(ZgbNT, WideTextsReadToTheirEndWithinTheRecord) {
 }
 
 TEST(ZgbW95, UserPapers) {
+  plat::testing::MachineFixture m;
+  plat::MachineInfo w98;
+  w98.platformId = 1;
+  w98.major = 4;
+  w98.minor = 10;
+  m.SetMachine(w98);
   struct Case {
     int code, driverType, index, sizeA, sizeB, unit;
     int unitAt, b32At, a16At, nameAt;  // -1: nothing written
@@ -187,6 +194,37 @@ TEST(ZgbW95, UserPapers) {
     EXPECT_EQ(a[c.index - 1], c.a);
     EXPECT_EQ(b[c.index - 1], c.b);
   }
+}
+
+// The type-5 limits follow the driver type of the running system's map, as the engine reads it.
+TEST(ZgbW95, UserPaperLimitsFollowTheEnginesDriverType) {
+  struct Case {
+    DWORD platform, major, minor;
+    int w95Type, ntType;
+    int a, b;  // stored sizes of 9500 x 5000 mm
+  } cases[] = {
+      {1, 4, 10, 5, 1, 9000, 3048}, {1, 4, 10, 1, 5, 9500, 5000}, {2, 4, 0, 1, 5, 9000, 3048},
+      {2, 5, 1, 5, 1, 9500, 5000},  {2, 10, 0, 5, 5, 9500, 5000},
+  };
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture m;
+    plat::MachineInfo system;
+    system.platformId = c.platform;
+    system.major = c.major;
+    system.minor = c.minor;
+    m.SetMachine(system);
+    W95SetDmLayoutZgb2(300);
+    W95SetDriverTypeZgb2(c.w95Type);
+    NT40SetDriverTypeZgb2(c.ntType);
+    std::vector<BYTE> dm = Devmode();
+    ASSERT_EQ(W95SetUserPaperZgb2(dm.data(), 2, 9500, 5000, "", 1), 1);
+    const BYTE* pv = dm.data() + kDmSize;
+    EXPECT_EQ(lmap::Read16(pv + 1708), c.a) << c.platform << "." << c.major << " " << c.w95Type << "/" << c.ntType;
+    EXPECT_EQ(lmap::Read16(pv + 1698), c.b) << c.platform << "." << c.major << " " << c.w95Type << "/" << c.ntType;
+    EXPECT_EQ(lmap::Read32(pv + 1795), static_cast<uint32_t>(c.b * 100));
+  }
+  W95SetDriverTypeZgb2(0);
+  NT40SetDriverTypeZgb2(0);
 }
 
 TEST(ZgbNT, UserPapers) {
