@@ -5,6 +5,7 @@
 #include "settingslib/models/tembrol/tembrol_fax.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace teskar4::fax {
 
@@ -14,64 +15,67 @@ using tembrol::OutputRows;
 using tembrol::SizeWord;
 using tembrol::fax::kGroup1;
 using tembrol::fax::kGroups034;
-using tembrol::fax::kGroups0234;
-using tembrol::fax::kGroups12;
 using tembrol::kTwo;
 
 // ---- paper sizes
 
-// Sizes by the device's paper-size group (804), in runs of the groups that take them.
-inline constexpr SizeWord kGroupSizes[] = {
-    {"Hagaki",           43,  X},  // group 1
-    {"OhhukuHagakiYoko", 82,  X},
-    {"B4",               12,  X},  // groups 1 and 2
-    {"B6",               88,  X},
-    {"4X6",              278, X},  // groups 0, 2, 3 and 4
-    {"COM10",            20,  X},
-    {"DL",               27,  X},
-    {"Monarch",          37,  X},
-    {"5.5X8.5",          6,   X},  // groups 0, 3 and 4
-    {"7.25X10.5",        7,   X},
-    {"8X10",             259, X},
-    {"8.46X12.4",        280, X},
-};
-// Each group's sizes are known only in that group (804, asked at the word); of the 8K/16K sizes the plain pair
-// needs the kind 806 = 0 and the wide pair another kind, asked after the group.
-inline constexpr WordGate kGroupAndKindGates[] = {
-    {"Hagaki",  "OhhukuHagakiYoko", {804, kGroup1}},
-    {"B4",      "B6",               {804, kGroups12}},
-    {"4X6",     "Monarch",          {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4",        {804, kGroups034}},
-    {"16KAI",   "8KAI",             {804, kTwo}},
-    {"16KAIW",  "8KAIW",            {804, kTwo}},
-    {"16KAI",   "8KAI",             {806, tembrol::kZero}},
-    {"16KAIW",  "8KAIW",            {806, tembrol::kZero, true}},
-};
-
-// The sizes of every group are those of the Tembrol 2 fax.
+// The sizes every group has are those of the Tembrol 2 fax; then, by the paper-size group (804, read once when
+// the comparison gets there), the group's own; group 2 asks the 8K/16K kind (806) after its first six.
 using tembrol::fax2::kCommonSizes;
 using tembrol::fax2::kCommonTailSizes;
-inline constexpr auto kPaperSizeBaseRows = words::Rows(
-    words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<tembrol::fax::kLargeSizes>(),
-                                                    OutputRows<kCommonSizes>()),
-                                        OutputRows<tembrol::fax::kTenByEleven>()),
-                            OutputRows<kCommonTailSizes>()),
-                OutputRows<tembrol::kUserSizeWords>()),
-    OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeAllRows = words::Rows(
-    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tembrol::fax::kPaperSizeT, kPaperSizeAllRows, {},
-                                            kGroupAndKindGates};
+inline constexpr SizeWord kGroup1Sizes[] = {
+    {"B4", 12, X}, {"B6", 88, X}, {"Hagaki", 43, X}, {"OhhukuHagakiYoko", 82, X},
+};
+inline constexpr SizeWord kGroup2Sizes[] = {
+    {"B4", 12, X}, {"B6", 88, X}, {"4X6", 278, X}, {"COM10", 20, X}, {"DL", 27, X}, {"Monarch", 37, X},
+};
+inline constexpr SizeWord kGroup034Sizes[] = {
+    {"4X6", 278, X},   {"COM10", 20, X},     {"DL", 27, X},    {"Monarch", 37, X},
+    {"5.5X8.5", 6, X}, {"7.25X10.5", 7, X}, {"8X10", 259, X}, {"8.46X12.4", 280, X},
+};
+inline constexpr ConvGate kInGroup1[] = {{804, kGroup1}};
+inline constexpr ConvGate kInGroup2[] = {{804, kTwo}};
+inline constexpr ConvGate kInGroup2Kai[] = {{804, kTwo}, {806, tembrol::kZero}};
+inline constexpr ConvGate kInGroup2KaiW[] = {{804, kTwo}, {806, tembrol::kZero, true}};
+inline constexpr ConvGate kInGroups034[] = {{804, kGroups034}};
+inline constexpr auto kGroup1Rows = OutputRows<kGroup1Sizes>();
+inline constexpr auto kGroup2Rows = OutputRows<kGroup2Sizes>();
+inline constexpr auto kKaiRows = OutputRows<tembrol::kKaiSizes>();
+inline constexpr auto kKaiWRows = OutputRows<tembrol::kKaiWSizes>();
+inline constexpr auto kGroup034Rows = OutputRows<kGroup034Sizes>();
 
-inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
+inline constexpr auto kPaperSizeCommonRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(OutputRows<tembrol::fax::kLargeSizes>(), OutputRows<kCommonSizes>()),
+                            OutputRows<tembrol::fax::kTenByEleven>()),
+                OutputRows<kCommonTailSizes>()),
+    OutputRows<tembrol::kUserSizeWords>());
+inline constexpr auto& kPaperT = tembrol::fax::kPaperSizeT;
+inline constexpr ConverterSpec kPaperCommon{"AC_PaperSize", 1041, kPaperT, kPaperSizeCommonRows};
+inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, kPaperT, kGroup1Rows, kInGroup1};
+inline constexpr ConverterSpec kPaperGroup2{"AC_PaperSize", 1041, kPaperT, kGroup2Rows, kInGroup2};
+inline constexpr ConverterSpec kPaperKai{"AC_PaperSize", 1041, kPaperT, kKaiRows, kInGroup2Kai};
+inline constexpr ConverterSpec kPaperKaiW{"AC_PaperSize", 1041, kPaperT, kKaiWRows, kInGroup2KaiW};
+inline constexpr ConverterSpec kPaperGroup034{"AC_PaperSize", 1041, kPaperT, kGroup034Rows, kInGroups034};
+inline constexpr ConverterChoice kPaperSizeSteps[] = {
+    {&kPaperCommon}, {&kPaperGroup1}, {&kPaperGroup2}, {&kPaperKai}, {&kPaperKaiW}, {&kPaperGroup034},
+};
+inline constexpr ChoiceSpec AC_PaperSize = ConditionsBeforeTheirWords({"AC_PaperSize", kPaperSizeSteps});
+
+inline constexpr auto kOutPaperSizeCommonRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
                             OutputRows<kCommonTailSizes>()),
-                OutputRows<tembrol::kUserSizeWords>()),
-    OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeAllRows = words::Rows(
-    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tembrol::fax::kOutPaperSizeT,
-                                               kOutPaperSizeAllRows, {}, kGroupAndKindGates};
+                OutputRows<tembrol::kUserSizeWords>());
+inline constexpr auto& kOutT = tembrol::fax::kOutPaperSizeT;
+inline constexpr ConverterSpec kOutCommon{"AC_OutPaperSize", 1002, kOutT, kOutPaperSizeCommonRows};
+inline constexpr ConverterSpec kOutGroup1{"AC_OutPaperSize", 1002, kOutT, kGroup1Rows, kInGroup1};
+inline constexpr ConverterSpec kOutGroup2{"AC_OutPaperSize", 1002, kOutT, kGroup2Rows, kInGroup2};
+inline constexpr ConverterSpec kOutKai{"AC_OutPaperSize", 1002, kOutT, kKaiRows, kInGroup2Kai};
+inline constexpr ConverterSpec kOutKaiW{"AC_OutPaperSize", 1002, kOutT, kKaiWRows, kInGroup2KaiW};
+inline constexpr ConverterSpec kOutGroup034{"AC_OutPaperSize", 1002, kOutT, kGroup034Rows, kInGroups034};
+inline constexpr ConverterChoice kOutPaperSizeSteps[] = {
+    {&kOutCommon}, {&kOutGroup1}, {&kOutGroup2}, {&kOutKai}, {&kOutKaiW}, {&kOutGroup034},
+};
+inline constexpr ChoiceSpec AC_OutPaperSize = ConditionsBeforeTheirWords({"AC_OutPaperSize", kOutPaperSizeSteps});
 
 // The custom edges in 0.1 mm: the user-paper limits of this generation.
 inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 889, 2970};

@@ -31,8 +31,8 @@ using namespace tembrol::fax;
 // In construction order, after the CQvDdmTembrolFAXVariant1 part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes.
-    teskar4::fax::AC_PaperSize,
-    teskar4::fax::AC_OutPaperSize,
+    MakeConditionFirstChoice<teskar4::fax::AC_PaperSize>,
+    MakeConditionFirstChoice<teskar4::fax::AC_OutPaperSize>,
     MakeCustomEdge<teskar4::fax::AC_CsutomPaperSizeS>,
     MakeCustomEdge<teskar4::fax::AC_CsutomPaperSizeL>,
     // Fax destinations.

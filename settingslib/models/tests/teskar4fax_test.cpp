@@ -525,18 +525,18 @@ TEST_F(Teskar4Fax, NoDevicePasswordReachesTheTrace) {
   EXPECT_EQ(Text(36867), "secret-1234");
 }
 
-// The paper and output sizes look their target up; a word they do not list asks nothing more.
+// The paper and output sizes look their target up; a word that no group has asks the group once.
 TEST_F(Teskar4Fax, PaperSizesLookTheirTargetUpBeforeTheirCondition) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8}},
-      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_PaperSize", 1041, {8, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
   });
   Close();
 }
 
-// A size of every group asks no condition; a group's size asks the group (804) at its word, and the 8K/16K
-// sizes then the kind (806).
+// A size of every group asks no condition; any other word asks the group (804) once, and in group 2 a word
+// that is none of the group's first six then asks the 8K/16K kind (806), also when no size takes it.
 TEST_F(Teskar4Fax, PaperSizesAskTheGroupAndTheKindAtTheirWord) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> group2 = {{8, 0}, {804, 2}, {806, 0}};
@@ -550,6 +550,15 @@ TEST_F(Teskar4Fax, PaperSizesAskTheGroupAndTheKindAtTheirWord) {
       {"AC_OutPaperSize", 1002, "SameAsPaperSize", group2W, 1, {262, 262, 262}},
       {"AC_OutPaperSize", 1002, "8KAIW", group2W, 1, {262, 804, 806, 262, 262}},
       {"AC_OutPaperSize", 1002, "16KAI", group2W, 0, {262, 804, 806}},
+      {"AC_PaperSize", 1041, "Hagaki", group2, 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "8X10", group2, 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "Letter", group2, 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "Letter", {{8, 0}, {804, 1}, {806, 0}}, 0, {8, 804}},
+      {"AC_PaperSize", 1041, "Hagaki", {{8, 0}, {804, 1}, {806, 0}}, 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "DL", {{8, 0}, {804, 3}, {806, 0}}, 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "DL", {{8, 0}, {804, 7}, {806, 0}}, 0, {8, 804}},
+      {"AC_OutPaperSize", 1002, "A1", group2W, 0, {262, 804, 806}},
+      {"AC_OutPaperSize", 1002, "OhhukuHagakiYoko", {{262, 0}, {804, 0}, {806, 1}}, 0, {262, 804}},
   });
   Close();
 }
