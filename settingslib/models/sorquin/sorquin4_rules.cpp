@@ -89,13 +89,6 @@ bool Is(const CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
-void SuperThickFinisherFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
-  LONG kind = GetAttrInt(&set, 807);
-  if (kind != 3) kind = GetAttrInt(&set, 807);
-  flags[0] = kind != 3 ? 1 : 0;
-  flags[1] = kind != 3 && kind != 4 ? 1 : 0;
-}
-
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
   value_tests::Targets t(set, kTargets);

@@ -353,19 +353,23 @@ inline constexpr TypeAnswer<3> kBinTypes[] = {
     {56, {A, P, A}}, {1, {A, A, P}}, {68, {P, P, P}}, {54, {A, P, P}}, {55, {P, P, P}}, {3, {P, P, P}},
 };
 inline constexpr TypeAnswer<3> kBinApsTypes[] = {{56, {A, P, A}}, {1, {A, A, P}}, {54, {A, P, P}}};
-// "SuperThick" after the other types, by the finisher kind read when the rows reach it (once for kind 3,
-// once more otherwise): into the booklet tray only with kind 3, the finisher and booklet tray with kind 4,
-// anywhere with another kind. Flag 0 holds unless the kind is 3, flag 1 unless it is 3 or 4.
-void SuperThickFinisherFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr TypeAnswer<3> kSuperThickByFinisher[] = {{2, {Flag(0), A, Flag(1)}}};
+// "SuperThick" after the other types, by the finisher kind (807) read once none of them matched: kind 3 tries
+// its row (into the booklet tray only); when that row did not match the kind is read again, and kind 4 tries
+// its row (the finisher and booklet tray). Another kind has no row: anywhere.
+inline constexpr TypeAnswer<3> kSuperThickKind3[] = {{2, {P, A, P}}};
+inline constexpr TypeAnswer<3> kSuperThickKind4[] = {{2, {A, A, P}}};
 template <const auto& Lead>
 struct BinTypeGroups {
-  static constexpr auto kRows = words::Rows(TypeRows<kBinTypes>(Lead), TypeRows<kSuperThickByFinisher>(Lead));
+  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
+  static constexpr auto kKind3Rows = TypeRows<kSuperThickKind3>(Lead);
+  static constexpr auto kKind4Rows = TypeRows<kSuperThickKind4>(Lead);
+  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3Rows}, {807, 4, kKind4Rows}};
 };
 inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}, {266}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn, kBinCols,
-                                                      BinTypeGroups<kFromBypass>::kRows, 1, nullptr, {},
-                                                      SuperThickFinisherFlags, FlagCall::AtFirstFlagRow};
+                                                      BinTypeGroups<kFromBypass>::kRows, 1, nullptr,
+                                                      BinTypeGroups<kFromBypass>::kGroups, nullptr,
+                                                      FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}, {266}};
 inline constexpr auto kBinApsRows = TypeRows<kBinApsTypes>(kFromAuto);
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn,
@@ -373,8 +377,9 @@ inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPE
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,
                                                        kBinCols, BinTypeGroups<kFromCoverTray>::kRows, 1,
-                                                       kCoverFromBypass, {}, SuperThickFinisherFlags,
-                                                       FlagCall::AtFirstFlagRow};
+                                                       kCoverFromBypass, BinTypeGroups<kFromCoverTray>::kGroups,
+                                                       nullptr, FlagCall::BeforeRows, nullptr,
+                                                       GroupCall::EachAfterOwnRows};
 // 70. Switched off.
 inline constexpr RuleSpec CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE{"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", kOwner, {}, {},
                                                               {}};

@@ -31,12 +31,6 @@ int FinisherKindGroup(CMemberLists&, CAttrSet& set) {
   return kind == 16 ? 0 : kind == 4 ? 1 : -1;
 }
 
-void FinisherKindFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
-  const LONG kind = GetAttrInt(&set, 807);
-  flags[0] = kind != 4 ? 1 : 0;
-  flags[1] = kind != 4 && kind != 16 ? 1 : 0;
-}
-
 int MainTrayOutput(CMemberLists&, CAttrSet& set, int* result) {
   if (!OneOf(GetAttrInt(&set, 266), {1, 24, 23})) return 0;
   *result = A;

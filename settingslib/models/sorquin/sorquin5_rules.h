@@ -58,14 +58,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
 // 16. Switched off.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, {}, {}, {}};
 
-// The finisher kind's own rows follow the common ones and carry flag results: flag 0 holds unless the kind
-// (807) is 4, flag 1 unless it is 4 or 16; 807 is read when the rows reach them.
-void FinisherKindFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr int kUnlessKind4 = Flag(0);
-inline constexpr int kUnlessKind4or16 = Flag(1);
-
 // 18. No saddle stitching or multi-sheet folio (4112 = 2, 1) on punched, label or index paper; with finisher 4
-// no saddle stitching on reversed plain paper.
+// no saddle stitching on reversed plain paper: those rows only with finisher 4 (807, read once no common row
+// matched).
 inline constexpr RuleInput kBookletTypeIn[] = {{265}, {388}, {4102}, {4112}};
 inline constexpr Arg kBookletCols[] = {2, 1};
 inline constexpr Arg kBookletTypeRows[] = {
@@ -77,13 +72,13 @@ inline constexpr Arg kBookletTypeRows[] = {
     7, X,  54, P, P,
 };
 inline constexpr Arg kBookletReversedRows[] = {
-    4, 22, X,  kUnlessKind4, A,
-    7, X,  22, kUnlessKind4, A,
+    4, 22, X,  P, A,
+    7, X,  22, P, A,
 };
-inline constexpr auto kBookletTypeAllRows = words::Rows(kBookletTypeRows, kBookletReversedRows);
-inline constexpr RuleSpec CSR_PAPERTYPEtoBOOKLETFINISHING{"CSR_PAPERTYPEtoBOOKLETFINISHING", kOwner, kBookletTypeIn,
-                                                          kBookletCols, kBookletTypeAllRows, 1, nullptr, {},
-                                                          FinisherKindFlags, FlagCall::AtFirstFlagRow};
+inline constexpr RuleGroup kBookletReversedGroup[] = {{807, 4, kBookletReversedRows}};
+inline constexpr RuleSpec CSR_PAPERTYPEtoBOOKLETFINISHING{
+    "CSR_PAPERTYPEtoBOOKLETFINISHING", kOwner, kBookletTypeIn, kBookletCols, kBookletTypeRows, 1, nullptr,
+    kBookletReversedGroup, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 19. The same for the paper of a cover or inserted sheet from the bypass tray.
 inline constexpr Arg kCoverBookletRows[] = {
@@ -93,13 +88,14 @@ inline constexpr Arg kCoverBookletRows[] = {
     55, P, P,
 };
 inline constexpr Arg kCoverBookletReversedRow[] = {
-    22, kUnlessKind4, A,
+    22, P, A,
 };
-inline constexpr auto kCoverBookletAllRows = words::Rows(kCoverBookletRows, kCoverBookletReversedRow);
+inline constexpr RuleGroup kCoverBookletReversedGroup[] = {{807, 4, kCoverBookletReversedRow}};
 inline constexpr RuleInput kCoverBookletIn[] = {{388}, {4112}};
 inline constexpr RuleSpec CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING{
-    "CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", kOwner, kCoverBookletIn, kBookletCols, kCoverBookletAllRows, 1,
-    sorquin4::kCoverFromBypass, {}, FinisherKindFlags, FlagCall::AtFirstFlagRow};
+    "CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", kOwner, kCoverBookletIn, kBookletCols, kCoverBookletRows, 1,
+    sorquin4::kCoverFromBypass, kCoverBookletReversedGroup, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::EachAfterOwnRows};
 
 // 22. No separator sheet with collation.
 inline constexpr RuleInput kCollateSeparatorIn[] = {{18}, {4116}};
@@ -111,25 +107,33 @@ inline constexpr RuleSpec CSR_COLLATEtoSEPARATORSHEET{"CSR_COLLATEtoSEPARATORSHE
                                                       kCollateSeparatorRows};
 
 // 23, 24. The bins (12, 21, 20) each paper type takes from the bypass tray and for a cover or inserted sheet
-// from the bypass tray; index paper 2 into the finisher with finisher 16 only.
+// from the bypass tray; then index paper 2 (55) by the finisher kind, read once no common row matched: with
+// finisher 16 into the finisher only, with finisher 4 nowhere, with another finisher no row (allowed).
 using sorquin4::kBinCols;
 using vantoro::TypeAnswer;
 using vantoro::TypeRows;
 inline constexpr TypeAnswer<3> kBinTypes[] = {
     {56, {A, P, A}}, {1, {A, A, P}}, {2, {A, A, P}}, {9, {P, P, P}}, {54, {A, P, P}}, {3, {P, P, P}},
 };
-// Index paper 2 (55): with finisher 16 into the finisher only, with finisher 4 nowhere, with another finisher
-// no row (allowed).
-inline constexpr TypeAnswer<3> kIndex2ByFinisher[] = {{55, {kUnlessKind4, kUnlessKind4or16, kUnlessKind4or16}}};
+inline constexpr TypeAnswer<3> kIndex2Finisher16[] = {{55, {A, P, P}}};
+inline constexpr TypeAnswer<3> kIndex2Finisher4[] = {{55, {P, P, P}}};
 template <const auto& Lead>
-inline constexpr auto kBinTypeAllRows = words::Rows(TypeRows<kBinTypes>(Lead), TypeRows<kIndex2ByFinisher>(Lead));
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, sorquin4::kBinTypeIn,
-                                                      kBinCols, kBinTypeAllRows<sorquin4::kFromBypass>, 1, nullptr,
-                                                      {}, FinisherKindFlags, FlagCall::AtFirstFlagRow};
-inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
-    "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, sorquin4::kCoverBinTypeIn, kBinCols,
-    kBinTypeAllRows<sorquin4::kFromCoverTray>, 1, sorquin4::kCoverFromBypass, {}, FinisherKindFlags,
-    FlagCall::AtFirstFlagRow};
+struct BinTypeGroups {
+  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
+  static constexpr auto k16Rows = TypeRows<kIndex2Finisher16>(Lead);
+  static constexpr auto k4Rows = TypeRows<kIndex2Finisher4>(Lead);
+  static constexpr RuleGroup kGroups[] = {{0, 0, k16Rows}, {0, 0, k4Rows}};
+};
+template <const auto& Lead>
+constexpr RuleSpec BinTypeRule(const char* name, std::span<const RuleInput> inputs, RuleHook hook) {
+  return RuleSpec{name,           kOwner, inputs, kBinCols, BinTypeGroups<Lead>::kRows, 1, hook,
+                  BinTypeGroups<Lead>::kGroups, nullptr, FlagCall::BeforeRows, FinisherKindGroup,
+                  GroupCall::AfterOwnRows};
+}
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE =
+    BinTypeRule<sorquin4::kFromBypass>("CSR_OUTPUTSELECTtoPAPERTYPE", sorquin4::kBinTypeIn, nullptr);
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE = BinTypeRule<sorquin4::kFromCoverTray>(
+    "CSR_COVERtoOUTBINtoPAPERTYPE", sorquin4::kCoverBinTypeIn, sorquin4::kCoverFromBypass);
 
 // 25. Saddle stitching and multi-sheet folio into the booklet tray only; nothing else is allowed.
 inline constexpr RuleInput kBinBookletIn[] = {{4112}, {266}};

@@ -400,6 +400,7 @@ struct FinisherKindReads {
   std::vector<Item> items;
   int answer, kindReads;
   DWORD next = 0;  // when not 0, the read that follows the three inputs'
+  long afterKind = -1;  // when not -1, how many reads follow the kind's last read
 };
 struct FinisherKindClass {
   std::string driver;
@@ -410,11 +411,11 @@ struct FinisherKindClass {
 
 class SorquinFinisherKind : public ModelTest {};
 
-// Sorquin4's bin rules read the finisher kind only when their rows reach super-thick paper: once for kind 3,
-// and once more for another kind (the kind-4 row's own test). Sorquin5's read it where the rows reach the
-// kind's own rows, after the common rows did not match, and not at all when one of those matched; its
-// output-bin rule tries its user-paper rows (a row's 262 read after the inputs), then the main trays, then reads
-// the kind once.
+// Sorquin4's bin rules read the finisher kind only when their rows reach super-thick paper: kind 3 tries its
+// row, and when that row did not match the kind is read again for the kind-4 row; another kind has no row.
+// Sorquin5's read it once the common rows did not match, and not at all when one of those matched; a kind
+// without rows of its own reads nothing more. Its output-bin rule tries its user-paper rows (a row's 262 read
+// after the inputs), then the main trays, then reads the kind once.
 TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
   const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 1}, {409, 4}};
   const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
@@ -428,10 +429,13 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 2},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 2},
-           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 0}}, 1, 2},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 0}}, 1, 2, 0, 0},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 1}, {807, 3}}, 1, 2, 0, 0},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 3}}), 0, 0},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 21}, {807, 3}}), 1, 1},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 12}, {807, 3}}), 0, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 1}, {807, 3}}), 1, 2, 0, 0},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 12}, {807, 16}}), 1, 2, 0, 0},
        }},
       {catalogue::Sorquin5DriverName(0), "6.9.0.6", Sorquin5Items,
        {
@@ -441,21 +445,22 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
            {"CSR_PAPERSIZEtoOUTBIN", {{262, 13}, {8, 9}, {266, 21}, {807, 4}}, 0, 1, 262},
            {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 12}, {807, 0}}, 0, 1, 262},
            {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 9}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 0},
-           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 1},
-           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 16}}, 1, 1},
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 1, 0, 3},
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 16}}, 1, 1, 0, 0},
            {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 0}, {4102, 0}, {4112, 2}, {807, 4}}, 1, 1},
            {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 9}, {4112, 2}, {807, 4}}), 0, 0},
            {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 2}, {807, 4}}), 0, 1},
            {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 1}, {807, 4}}), 1, 1},
+           {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 2}, {807, 16}}), 1, 1, 0, 0},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {266, 12}, {807, 16}}, 0, 0},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 16}}, 1, 1},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 4}}, 0, 1},
            {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 16}}, 0, 1},
-           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 0}}, 1, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 0}}, 1, 1, 0, 0},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 16}}), 0, 0},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 20}, {807, 16}}), 0, 1},
            {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 4}}), 0, 1},
-           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 0}}), 1, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 0}}), 1, 1, 0, 0},
        }},
   };
   for (const FinisherKindClass& k : classes) {
@@ -476,6 +481,10 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
       EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
       if (c.next) {
         EXPECT_EQ(reads.size() > 3 ? reads[3] : 0, c.next) << described;
+      }
+      if (c.afterKind >= 0) {
+        const auto last = std::find(reads.rbegin(), reads.rend(), 807);
+        EXPECT_EQ(last - reads.rbegin(), c.afterKind) << described;
       }
     }
     Close();
