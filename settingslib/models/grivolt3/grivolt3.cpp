@@ -51,7 +51,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     AC_Copies,
     AC_EnableZFolding,
-    MakeWordFirstChoice<AC_Folding>,
+    MakeWordFirstChoiceAskingOnce<AC_Folding>,
     AC_BarcodeMode,
     AC_TabPrint,
     AC_PaperColorAPS,

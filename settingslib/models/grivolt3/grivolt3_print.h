@@ -143,10 +143,10 @@ inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2:
                                                  kZFoldGate};
 
 // Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold half sheet (497). The rows
-// are tried in order after the targets, each row asking its own conditions with its word: leaving multi-folding
-// clears the staple; the folio words need the booklet tray, multi-folding without a staple (asked next) folds
-// with the saddle stapler; the other folds need the folded-paper tray, and only the Z-fold of mixed sizes sets
-// the half sheet.
+// are tried in order after the targets, each row asking its own conditions with its word, an item asked once
+// (the converter is made asking once): leaving multi-folding clears the staple; the folio words need the booklet
+// tray, multi-folding without a staple (asked next) folds with the saddle stapler; the other folds need the
+// folded-paper tray, and only the Z-fold of mixed sizes sets the half sheet.
 inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0, 0};
 inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X, 0};
 inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X, 0};

@@ -441,7 +441,8 @@ TEST_F(GrivoltIIIPrinter, DeviceUpdateStores) {
 }
 
 // The folding rows are tried in order after the targets, each row asking its own conditions when its word is
-// the value: both multi-sheet rows ask the booklet tray, the first of them then the staple position.
+// the value: the booklet tray is asked once for both multi-sheet rows, the first of them then asks the staple
+// position.
 TEST_F(GrivoltIIIPrinter, FoldingRowsAskTheirConditionsRowByRow) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -452,8 +453,9 @@ TEST_F(GrivoltIIIPrinter, FoldingRowsAskTheirConditionsRowByRow) {
   RunConverterReads(*h->object, {
       {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 1, 0, 1), 1, Written(Then(folding, {794, 320}), folding)},
       {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 1, 11, 1), 1,
-       Written(Then(folding, {794, 320, 794}), folding)},
-      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 0, 0, 1), 0, Then(folding, {794, 794})},
+       Written(Then(folding, {794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 0, 0, 1), 0, Then(folding, {794})},
+      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 0, 11, 1), 0, Then(folding, {794})},
       {"AC_Folding", 1172, "FoldingFolio", set(0, 0, 0, 1), 0, Then(folding, {794})},
       {"AC_Folding", 1172, "FoldingNone", set(4, 1, 3, 1), 1, Written(Then(folding, {4097}), folding)},
       {"AC_Folding", 1172, "FoldingZMixSize", set(0, 1, 0, 0), 0, Then(folding, {793})},
