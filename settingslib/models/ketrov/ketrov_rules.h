@@ -37,7 +37,7 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {276, {34}}, {3, {34}},   {281, {1}},  {44, {1}},   {258, {33}}, {257, {34}}, {283, {33}}, {282, {34}},
 };
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kOutputSizeFirst, kStapleMasks);
-// "8X10" and "12X18" by the finisher type.
+// "8X10" and "12X18" by the finisher type, for a paper size that is not a user size.
 inline constexpr Arg kStapleFinisher16Rows[] = {
     X,   259, 3,
     X,   260, 32,
@@ -50,7 +50,7 @@ inline constexpr Arg kStapleOtherFinisherRows[] = {
 };
 inline constexpr FactGroup kStapleTails[] = {
     {kPaperSize, words::kUserSizeList, kUserSizeStaples},
-    {kFinisher, kSixteen, kStapleFinisher16Rows},
+    {kFinisher, kSixteen, kStapleFinisher16Rows, true},
     {0, {}, kStapleOtherFinisherRows, true},
 };
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows,
@@ -88,7 +88,7 @@ inline constexpr Arg kPunchOtherFinisherRows[] = {
 };
 inline constexpr FactGroup kPunchTails[] = {
     {kPaperSize, words::kUserSizeList, kUserSizePunches},
-    {kFinisher, kSixteen, kPunchFinisher16Rows},
+    {kFinisher, kSixteen, kPunchFinisher16Rows, true},
     {0, {}, kPunchOtherFinisherRows, true},
 };
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleCols, kPunchMaskRows,

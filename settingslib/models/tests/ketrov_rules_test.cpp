@@ -313,6 +313,37 @@ TEST_F(KetrovHelpers, PositionMasksByEffectiveSize) {
   }
 }
 
+// The "8X10" and "12X18" rows by the finisher type are only for a paper size that is not a user size: a user size
+// ends at its own row, also when that row's hole count matches no column, without reading the finisher type.
+TEST_F(KetrovHelpers, UserSizeMasksEndBeforeTheFinisherRows) {
+  using Slot = int (CQvDdmKetrov::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const Slot staple = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION;
+  const Slot punch = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION;
+  const struct {
+    const char* what;
+    Slot slot;
+    std::vector<Item> items;
+    int mask;
+    long finisherReads;
+  } cases[] = {
+      {"punch: a user size, a hole count no column names", punch, {{8, 287}, {262, 267}, {445, 5}, {807, 16}}, 0, 0},
+      {"punch: a user size on 8X10 output, no column", punch, {{8, 264}, {262, 259}, {445, 3}, {807, 16}}, 0, 0},
+      {"punch: a user size with two holes", punch, {{8, 287}, {262, 267}, {445, 0}, {807, 16}}, 3, 0},
+      {"punch: 8X10 with three holes, finisher 16", punch, {{8, 259}, {262, 267}, {445, 2}, {807, 16}}, 1, 1},
+      {"punch: 8X10 with two holes, finisher 7", punch, {{8, 259}, {262, 267}, {445, 0}, {807, 7}}, 1, 1},
+      {"punch: 12X18, a hole count no column names", punch, {{8, 260}, {262, 267}, {445, 5}, {807, 16}}, 0, 1},
+      {"staple: a user size on 8X10 output", staple, {{8, 264}, {262, 259}, {807, 16}}, 35, 0},
+      {"staple: A5, finisher 16", staple, {{8, 11}, {262, 267}, {807, 16}}, 0, 1},
+  };
+  for (const auto& c : cases) {
+    int mask = -1;
+    const std::vector<DWORD> reads = ReadsOf(
+        c.items, [&](CAttrSet* set) { return (Ketrov()->*c.slot)(set, Scratch(), 0, 0, 0); }, &mask);
+    EXPECT_EQ(mask, c.mask) << c.what;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807u), c.finisherReads) << c.what;
+  }
+}
+
 TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
   struct CoverCase {
     std::vector<Item> items;
