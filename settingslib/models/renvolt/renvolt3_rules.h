@@ -19,7 +19,7 @@ using tolbrisk3::AC_SpecifyUnits;
 
 namespace t = tolbrisk3;
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, {}, {}, {}};
-inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, t::kFoldCollateIn, {},
+inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, t::kFoldCollateIn, t::kFoldCollateCols,
                                                t::kFoldCollateRows, A};
 inline constexpr RuleSpec CSR_OFFSETUNITTtoCOLLATE{"CSR_OFFSETUNITTtoCOLLATE", kOwner, t::kOffsetCollateIn, {},
                                                    t::kOffsetCollateRows, A};

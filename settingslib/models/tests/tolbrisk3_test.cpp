@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/renvolt3_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk3.h"
@@ -169,6 +170,38 @@ TEST_F(TolbriskIII, CollationAndOffsetStacking) {
                            "CSR_OFFSETUNITtoOHPINSERTSHEET", "CSR_OFFSETUNITtoCOVER", "CSR_PAGESAVEtoOFFSETUNIT"})
     absent.push_back({rule, noOffset, 0});
   CheckRules(absent);
+}
+
+// On both generations that carry these members: no value text compares as the empty one, after the targets
+// are looked up; the collation rule tries its columns 0, 1, 2 in turn.
+TEST_F(TolbriskIII, NoTextIsEmptyAndCollationTriesEachColumn) {
+  struct Generation {
+    std::string driver;
+    void (*items)();
+    bool resolution;
+  };
+  for (const Generation& g : {Generation{catalogue::TolbriskIIIDriverName(0), TolbriskIIIItems, true},
+                              Generation{catalogue::RenvoltIIIDriverName(0), RenvoltIIIItems, false}}) {
+    SCOPED_TRACE(g.driver);
+    Install(g.driver, "2.7.0.4", g.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    std::vector<NoValueTextCase> cases = {
+        {"AC_Copies", 1059, {12}},         {"AC_SpecifyOffsetUnit", 1402, {4121}}, {"AC_SpecifyPages", 1403, {4124}},
+        {"AC_SpecifyUnits", 1404, {4122}}, {"AC_SpecifyScreen", 1406, {4123}},
+    };
+    if (g.resolution) cases.push_back({"AC_Res", 1007, {20, 21, 443}});
+    ExpectNoValueTextReadsTheTargets(*h->object, cases);
+    RunRuleReads(*h->object, "CSR_FOLDINGtoCOLLATE",
+                 {
+                     {{{18, 0}, {4112, 0}}, 1, {18, 4112, 18, 4112}},
+                     {{{18, 0}, {4112, 1}}, 0, {18, 4112, 18, 4112, 18, 4112}},
+                     {{{18, 0}, {4112, 2}}, 0, {18, 4112, 18, 4112, 18, 4112, 18, 4112}},
+                     {{{18, 0}, {4112, 3}}, 1, {18, 4112, 18, 4112, 18, 4112, 18, 4112}},
+                     {{{18, 1}, {4112, 2}}, 1, {18, 4112, 18, 18, 18}},
+                 });
+    Close();
+  }
 }
 
 // Covers and insert sheets off the large trays 3 and 4 when folding a folio with the large-tray module.

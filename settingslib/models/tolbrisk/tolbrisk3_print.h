@@ -10,11 +10,12 @@
 
 namespace tolbrisk3 {
 
-using sorquin3::AC_SpecifyOffsetUnit;
-using tembrol::AC_Copies;
-using tembrol::AC_SpecifyPages;
-using tembrol::AC_SpecifyUnits;
-using zubrin::AC_SpecifyScreen;
+// The generation's converters read no value text as the empty one.
+inline constexpr ConverterSpec AC_Copies = NoneAsEmpty(tembrol::AC_Copies);
+inline constexpr ConverterSpec AC_SpecifyOffsetUnit = NoneAsEmpty(sorquin3::AC_SpecifyOffsetUnit);
+inline constexpr ConverterSpec AC_SpecifyPages = NoneAsEmpty(tembrol::AC_SpecifyPages);
+inline constexpr ConverterSpec AC_SpecifyUnits = NoneAsEmpty(tembrol::AC_SpecifyUnits);
+inline constexpr ConverterSpec AC_SpecifyScreen = NoneAsEmpty(zubrin::AC_SpecifyScreen);
 
 // The Tolbrisk resolution ("Auto" 300 dpi in the normal print mode without the document-property guarantee,
 // else 600), "1200" only on a printer driver. The print mode and the guarantee are asked once, after the targets.
@@ -36,11 +37,11 @@ inline constexpr Arg kResFaxRows[] = {
 };
 inline constexpr WordGate kAuto300Gates[] = {{"Auto", "Auto", frelsk::kNormalUnguaranteed[0]},
                                              {"Auto", "Auto", frelsk::kNormalUnguaranteed[1]}};
-inline constexpr ConverterSpec kResPrinter = AskingConditions(
-    {"AC_Res", 1007, frelsk::kResT, kResPrinterRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets);
-inline constexpr ConverterSpec kResFax = AskingConditions(
-    {"AC_Res", 1007, frelsk::kResT, kResFaxRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kResPrinter = NoneAsEmpty(AskingConditions(
+    {"AC_Res", 1007, frelsk::kResT, kResPrinterRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets));
+inline constexpr ConverterSpec kResFax = NoneAsEmpty(AskingConditions(
+    {"AC_Res", 1007, frelsk::kResT, kResFaxRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets));
 inline constexpr ConverterChoice kResChoices[] = {{&kResPrinter, IsPrinterOwner}, {&kResFax}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = MissingValueAsEmpty({"AC_Res", kResChoices});
 
 }  // namespace tolbrisk3

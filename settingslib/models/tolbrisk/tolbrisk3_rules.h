@@ -16,7 +16,6 @@ inline constexpr const char* kOwner = "CQvDdmTolbriskIII";
 
 // 8 to 14: the inputs and rows of the offset and collation rules; the Sorquin III tables where they agree.
 using sorquin3::kFoldCollateIn;
-using sorquin3::kFoldCollateRows;
 using sorquin3::kOffsetCollateIn;
 using sorquin3::kOffsetCollateRows;
 using sorquin3::kOffsetComposeIn;
@@ -27,6 +26,11 @@ using sorquin3::kOffsetNupRows;
 using sorquin3::kOffsetOhpIn;
 using sorquin3::kPagesAndOnRows;
 using sorquin3::kPageSaveOffsetIn;
+// Folding or saddle stitching only with collation (columns the saddle unit's use 0, 1, 2).
+inline constexpr Arg kFoldCollateCols[] = {0, 1, 2};
+inline constexpr Arg kFoldCollateRows[] = {
+    0, A, P, P,
+};
 // By pages without poster or booklet, by units without booklet.
 inline constexpr Arg kOffsetComposeRows[] = {
     1, 1, P,
@@ -41,8 +45,8 @@ inline constexpr Arg kOffsetOhpRows[] = {
 
 // 7. Stapling without collation, switched off.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, {}, {}, {}};
-inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, kFoldCollateIn, {}, kFoldCollateRows,
-                                               A};
+inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, kFoldCollateIn, kFoldCollateCols,
+                                               kFoldCollateRows, A};
 inline constexpr RuleSpec CSR_OFFSETUNITTtoCOLLATE{"CSR_OFFSETUNITTtoCOLLATE", kOwner, kOffsetCollateIn, {},
                                                    kOffsetCollateRows, A};
 inline constexpr RuleSpec CSR_OFFSETUNITTtoNUP{"CSR_OFFSETUNITTtoNUP", kOwner, kOffsetNupIn, {}, kOffsetNupRows, A};
