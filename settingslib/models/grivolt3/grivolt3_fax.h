@@ -11,18 +11,22 @@ namespace grivolt::iii {
 
 inline constexpr const FaxBookParams& kFaxBook = iii_fax::kTextBook;
 
+// A mailbox destination zeroes the relay fields and a relay destination the mailbox fields.
+inline constexpr FaxDestinationSyntax kDestination{.clearsOtherOption = true};
+
 // Numbers dialled on an extension or an outside line may use the last of the weight; plain numbers need room
 // for themselves.
 // The G4 kit is asked once the book has room for the number; a short number asks no larger ranges.
 inline constexpr FaxEntryGates kOptionsWithRoom{.options = FaxOptionsNoted::WithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kFaxBook, .gates = kOptionsWithRoom,
-                                                   .weighsItself = false};
+                                                   .book = &kFaxBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom, .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kFaxBook, .gates = kOptionsWithRoom,
-                                                   .weighsItself = false};
+                                                   .book = &kFaxBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom, .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kFaxBook, .gates = kOptionsWithRoom};
+                                                   .book = &kFaxBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom};
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kFaxBook,
                                                         {.options = FaxOptionsNoted::WhereUsed}};
 using iii_fax::AC_FaxToName;
