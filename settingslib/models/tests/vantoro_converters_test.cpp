@@ -403,7 +403,7 @@ TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
 }
 
 // Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
-// single words too, before any word is compared.
+// single words too, in the order the conditions name them, before any word is compared.
 TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -414,14 +414,14 @@ TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBefo
       {"AC_BackCoverBin", 1139, {408, 810, 807}},
       {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
-      {"AC_OutPaperSize", 1002, {262, 806, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PaperType", 1074, {388, 9485}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810}},
       {"AC_OutBin", 1001, {266, 444, 807, 794, 772, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 793}},
       {"AC_OutputSelection", 1168,
-       {444, 266, 807, 794, 4097, 772, 326, 793, 331, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822}},
+       {444, 266, 807, 794, 4097, 772, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 326, 793, 331}},
       {"AC_Staple", 1006, {326, 342, 7, 4097, 807}},
-      {"AC_Punch", 1042, {344, 343, 7, 807}},
+      {"AC_Punch", 1042, {344, 343, 7, 807, 1058}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 794, 793}},
       {"AC_EnableZFolding", 1166, {497, 793}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 443}},

@@ -45,10 +45,12 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
-  // The targets are looked up once, then the finisher and the punch unit asked, before any word; a word is
-  // written through them.
+  // The targets are looked up once, then the finisher and the punch unit asked, each whatever the other holds,
+  // before any word; a word is written through them.
   if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
-  const bool punching = !AttrValueIn(set, 807, kZero) && !AttrValueIn(set, 1058, kZero);
+  const bool finisher = !AttrValueIn(set, 807, kZero);
+  const bool unit = !AttrValueIn(set, 1058, kZero);
+  const bool punching = finisher && unit;
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   if (!punching) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);

@@ -132,7 +132,10 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+// The group is asked before the 16K kind, as the branches name them.
+inline constexpr DWORD kOutPaperSizeConditionOrder[] = {804, 806};
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    EveryConditionBeforeTheWordsInOrder({"AC_OutPaperSize", kOutPaperSizeChoices}, kOutPaperSizeConditionOrder);
 
 // ---- trays: "Tray6" by the kind of the sixth tray (810), "Tray8" for covers and separators with the finisher
 // of kind 4 (807)
@@ -402,8 +405,12 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelF3FolioMail}, {&kSelF3Folio},     {&kSelF3MailUnstapled}, {&kSelF3Mail},
     {&kSelF3Unstapled}, {&kSelF3},          {&kSelF4Folio},         {&kSelF4ThreeFold},
     {&kSelF4Unfinished}, {&kSelF4},         {&tembrol::kOutputSelectionMainTray}};
-inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+// The conditions in the order the finisher's cases name them: the mailbox bins after the mailbox unit, before
+// the staple position.
+inline constexpr DWORD kOutputSelectionConditionOrder[] = {807, 794, 4097, 772, 813, 814, 815, 816, 817,
+                                                           818, 819, 820, 821, 822, 326, 793, 331};
+inline constexpr ChoiceSpec AC_OutputSelection = EveryConditionBeforeTheWordsInOrder(
+    {"AC_OutputSelection", kOutputSelectionChoices}, kOutputSelectionConditionOrder);
 
 // Offset stacking (331) and the offset unit (4121) with the finisher of kind 3 or 4 or the offset catch tray
 // (770); otherwise "None" only.
