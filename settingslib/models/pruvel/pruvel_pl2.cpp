@@ -566,12 +566,19 @@ void CQvDdmPruvelPL2::CreateIgnoreIDTable() {
 }
 
 int CQvDdmPruvelPL2::GetStatus(PrintStatus* status) {
-  if (!StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPruvelPL2::GetStatus()",
-                  [this](PrintStatus* s) { return CQvDdmPruvelPL::GetStatus(s); }, pl2::kStatus))
-    return 0;
-  // The trimming size as entered; without it the record stays as filled and the answer is 0.
+  // The class's fields, then the trimming size as entered, inside the method's scope; without the size the
+  // record stays as filled and the answer is 0.
+  bool trimmed = false;
   SHORT entered = 0;
-  if (!TrimmingSizeChecks(*this, &entered)) return 0;
+  if (!StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPruvelPL2::GetStatus()",
+                  [&](PrintStatus* s) {
+                    CQvDdmPruvelPL::GetStatus(s);
+                    ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), pl2::kStatus);
+                    trimmed = TrimmingSizeChecks(*this, &entered);
+                  },
+                  StatusSpec{}))
+    return 0;
+  if (!trimmed) return 0;
   BYTE* record = reinterpret_cast<BYTE*>(status);
   const SHORT zero = 0;
   std::memcpy(record + 1142, &zero, 2);

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/item_lists.h"
 
@@ -442,6 +443,21 @@ TEST_F(PruvelPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
             (std::vector<DWORD>{347, 1029}));
   EXPECT_EQ(answer, 0);
   Close();
+}
+
+// GetStatus reads its own items, then the trimming size and what its check asks for, all inside its scope.
+TEST_F(PruvelPL2, StatusReadsTheTrimmingSizeInsideItsScope) {
+  StartItems();
+  Given({{4125, 100}});
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus status{};
+  EXPECT_EQ(h->object->GetStatus(&status), 1);
+  Close();
+  const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmPruvelPL2::GetStatus()");
+  ASSERT_TRUE(scope.found);
+  EXPECT_EQ(ItemReads(scope.own), (std::vector<unsigned>{974, 975, 976, 4128, 4129, 4126, 4127, 4125, 262, 8, 828, 794}));
+  EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{});
 }
 
 }  // namespace
