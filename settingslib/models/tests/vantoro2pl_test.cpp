@@ -289,6 +289,28 @@ TEST_F(Vantoro2PL, TraysAndTabsAskTheirConditionsAtTheirWord) {
   Close();
 }
 
+// A punch position word takes its row from the pages per sheet, then the orientation, and reads them in that
+// order; its LAND and PORT forms read the pages alone; the finisher and the punch unit come first.
+TEST_F(Vantoro2PL, PunchWordsReadThePagesBeforeTheOrientation) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> written = {344, 343, 7, 344, 343, 7};
+  const auto then = [&](std::vector<DWORD> reads) {
+    reads.insert(reads.end(), written.begin(), written.end());
+    return reads;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 2}, {807, 4}, {1058, 2}, {295, 8}}, 1,
+       then({344, 343, 7, 807, 1058, 295, 7})},
+      {"AC_Punch", 1042, "Bottom", {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 3}, {295, 1}}, 1,
+       then({344, 343, 7, 807, 1058, 295, 7})},
+      {"AC_Punch", 1042, "UpperLAND", {{344, 0}, {343, 0}, {7, 1}, {807, 4}, {1058, 2}, {295, 2}}, 1,
+       then({344, 343, 7, 807, 1058, 295})},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 2}, {807, 0}, {1058, 2}, {295, 8}}, 0, {344, 343, 7, 807}},
+  });
+  Close();
+}
+
 // The output bin, the output selection and the punch holes try their rows in order: a row's conditions are asked
 // only when its word is the value, again for each row of that word, and a word of no row asks nothing.
 TEST_F(Vantoro2PL, OutputAndHoleWordsAskTheirRowConditionsAtTheWord) {

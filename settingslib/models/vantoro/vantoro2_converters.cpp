@@ -52,14 +52,14 @@ bool PunchTargetsFound(CAttrSet* set, CAttrSet& local) {
   return !set || GatherTargets(set, kTargets, local);
 }
 
-int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching) {
+int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching, finishing::SheetReads reads) {
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (punching) {
     if (const PositionChoice c =
-            ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, kOrientationFirst);
+            ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, reads);
         c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
@@ -72,7 +72,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   if (!PunchTargetsFound(set, local)) return CAttrConverter::Convert(keywordId, value, set);
-  const int taken = PunchWords(value, set, local, Is(set, 807, 16) && !Is(set, 1058, 0));
+  const int taken = PunchWords(value, set, local, Is(set, 807, 16) && !Is(set, 1058, 0), kOrientationFirst);
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 

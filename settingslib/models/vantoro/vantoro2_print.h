@@ -4,6 +4,7 @@
 
 #include "settingslib/models/ketrov/ketrov_print.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/rules/finishing_kit.h"
 
 namespace vantoro::v2 {
 
@@ -150,8 +151,9 @@ class AC_Punch : public CAttrConverter {
 // `local`, before the finisher and the punch unit are asked.
 bool PunchTargetsFound(CAttrSet* set, CAttrSet& local);
 // The punch words, the edges and "MixSize" only while `punching`: the answer of the word's write through the
-// targets in `local`, or -1 for a word that is not taken.
-int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching);
+// targets in `local`, or -1 for a word that is not taken; `reads` the order a plain word reads the sheet in.
+int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching,
+               finishing::SheetReads reads = finishing::SheetReads::OrientationFirst);
 
 using vantoro::AC_NumberInSequence;
 using vantoro::AC_PrintMode;

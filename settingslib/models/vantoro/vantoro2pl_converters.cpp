@@ -63,7 +63,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
                                                 "LeftLAND", "LeftPORT",  "UpperLAND", "UpperPORT",
                                                 "RightLAND", "RightPORT", "MixSize"};
   const bool punchWord = std::ranges::any_of(kPunchWords, [&](const char* w) { return IsWord(value, w); });
-  const int taken = PunchWords(value, set, local, punchWord && !Is(set, 807, 0) && !Is(set, 1058, 0));
+  // The row of a position word is the pages per sheet's, then the orientation's, read in that order.
+  const int taken = PunchWords(value, set, local, punchWord && !Is(set, 807, 0) && !Is(set, 1058, 0),
+                               finishing::SheetReads::PagesFirst);
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 
