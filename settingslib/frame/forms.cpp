@@ -213,10 +213,7 @@ int CDrvQvBase::DeleteForm_HJVer6(const char* name, int sharing) {
     Printer p(printerName_, false);
     ok = p.get() && DeleteFormW(p.get(), plat::AnsiToUtf16(name).c_str());
   }
-  if (!ok) {
-    EndFunction();
-    return 0;
-  }
+  if (!ok) return 0;
   // The form is gone either way; driver data that could not be saved fails the call.
   const int saved = SaveMaster();
   EndFunction();

@@ -193,6 +193,35 @@ TEST_F(FormsTest, DeletionWhoseDriverDataCannotBeSavedFails) {
   }
 }
 
+// A delete that finds no form answers 0 and ends nothing: the object's working data stays as it was.
+TEST_F(FormsTest, AFailedDeletionEndsNothing) {
+  Open(1000);
+  ApiHandle* traced = qvPAPI_Create(nullptr, "Forms", kLogTrace);
+  ASSERT_NE(traced, nullptr);
+  ASSERT_EQ(traced->object->CreatePDInfo(), 1);
+  const struct {
+    int sharing;
+    bool formsKey;
+  } cases[] = {{1, true}, {2, true}, {2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sharing " << c.sharing << " key " << c.formsKey);
+    if (c.formsKey) MakeFormsKey();
+    else RegDeleteKeyA(HKEY_CURRENT_USER, kFormsKey.c_str());
+    ASSERT_EQ(traced->object->SetData(1234, 1313), 1);
+    SinkScope s;
+    EXPECT_EQ(traced->object->DeleteForm_HJVer6("NoSuchForm", c.sharing), 0);
+    const std::vector<std::string> rows = s.sink.Texts();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "ユーザー定義用紙の削除 CDrvQvBase::DeleteForm_HJVer6(){");
+    EXPECT_EQ(s.sink.Count("プリンタオブジェクト処理終了 CDrvQvBase::EndFunction(){"), 0);
+    EXPECT_EQ(rows.back(), "}");
+    int value = 0;
+    EXPECT_EQ(traced->object->GetData(&value, 1313), 1);
+    EXPECT_EQ(value, 1234);
+  }
+  qvPAPI_Destroy(traced);
+}
+
 TEST_F(FormsTest, WithoutTheFormsKeyNoPerUserFormIsMade) {
   Open(1200);
   EXPECT_EQ(obj->SetForm_HJVer6(2970, 2100, "A5W", 1, 2), 0);
