@@ -335,8 +335,8 @@ void CBook::ActionNextPrintEnd() {
       log.info(kLoc, u"next", target);
       const std::u16string& params = lmPrint->resultData;
       if (!params.empty() && !target.empty() && target[0] != u'_') {
-        const size_t q = target.find(u'?');
-        target += q == std::u16string::npos || q == 0 ? u"?" : u"&";
+        // A "?" that only begins the target opens no query of its own.
+        target += target.find(u'?', 1) == std::u16string::npos ? u"?" : u"&";
         target += params;
       }
       browser.go(target, event->frame);

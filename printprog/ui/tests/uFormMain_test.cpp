@@ -357,6 +357,33 @@ TEST_F(PreviewTest, RangeCopiesAndCollationOfThePrint) {
   }
 }
 
+// The page opened after a print: the target, and the job's parameters after "?" when the target holds no "?"
+// past its first character, else after "&"; none for a target beginning with "_".
+TEST_F(PreviewTest, ThePrintEndTargetCarriesTheJobsParameters) {
+  const std::string params = "copy=1&collate=1&from=1&to=3";
+  const struct {
+    const char* to;
+    std::string request;
+  } cases[] = {
+      {"http://h.test/done", "go http://h.test/done?" + params + " []"},
+      {"http://h.test/done?a=b", "go http://h.test/done?a=b&" + params + " []"},
+      {"?a=1", "go ?a=1?" + params + " []"},
+      {"?a=1?b", "go ?a=1?b&" + params + " []"},
+      {"/docs/next", "go docs/next?" + params + " []"},
+      {"_BACK", "back"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const std::string doc = writeDoc(std::string("<event type=\"PRINTEND\" to=\"") + c.to + "\"/>" + kPages,
+                                     " auto-print=\"true\"");
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, ""), 0);
+    const auto requests = server_.requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back(), c.request);
+  }
+}
+
 TEST_F(PreviewTest, ThePrinterNamedOnTheCommandLineIsPreselectedExactly) {
   struct Case {
     const char* printer;
