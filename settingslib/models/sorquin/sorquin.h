@@ -24,8 +24,11 @@ class CQvDdmSorquin : public CQvDdmGrivoltPL2_a {
   int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
-  // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The cover
-  // tray helper answers as the base's does.
+  // The rule helpers this class judges in its own way; each frees the scratch rule it is given.
+  // 0 when a cover or the insert sheets that are on come from the manual feed, else 1; a tray is read only
+  // after its switch.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                 int reserved2, int reserved3) override;
   // Marks the stored user papers that fit the first trays and those that fit feeder 2's trays; 1.
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* first, int* feeder2, int* unused) override;

@@ -152,6 +152,16 @@ int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
 }
 
+int CQvDdmSorquin::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                              int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [sheet, tray] : kSheets)
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
 int CQvDdmSorquin::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                    int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);

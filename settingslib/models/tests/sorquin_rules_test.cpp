@@ -416,6 +416,51 @@ TEST_F(SorquinRules, CustomPaperHelpersReadEachSideOnce) {
   Close();
 }
 
+// The cover-tray helper reads each switch (front cover, back cover, insert sheet) and a tray only after its
+// switch is on (an absent switch reads -1, on), until a sheet from the manual feed answers 0; the cover rules
+// try their rows only then.
+TEST_F(SorquinRules, CoverHelperReadsATrayOnlyAfterItsSwitch) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmSorquin>();
+  ASSERT_NE(o, nullptr);
+  const struct {
+    std::vector<Item> covers;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1, {404, 405, 406}},
+      {{{404, 1}, {407, 1}, {405, 0}, {408, 4}, {406, 1}, {409, 3}}, 1, {404, 407, 405, 406, 409}},
+      {{{404, 0}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0, {404, 405, 408}},
+      {{{404, 2}, {407, 4}, {405, 1}, {408, 4}}, 0, {404, 407}},
+      {{{407, 4}, {405, 0}, {408, 4}, {406, 0}}, 0, {407}},
+      {{{404, 0}, {405, 0}, {409, 4}}, 0, {404, 405, 409}},
+  };
+  for (const auto& c : cases) {
+    ExpectCallReads("LO_CSR_COVERBINtoCOVERTYPE",
+                    [&](CAttrSet* set) { return o->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); }, {},
+                    {c.covers, c.answer, {}, c.reads});
+    // The cover rules over a type and position of their first row (allowed at position 0): the inputs, the
+    // helper's reads, then the row only after a 0.
+    const struct {
+      const char* rule;
+      DWORD position;
+      LONG type;
+    } rules[] = {{"CSR_COVERBINtoPAPERTYPE", 320, 22}, {"CSR_COVERBINtoPUNCHPOSITION", 341, 56}};
+    for (const auto& [rule, position, type] : rules) {
+      CConstraintRule* r = RuleNamed(*h->object, rule);
+      ASSERT_NE(r, nullptr) << rule;
+      std::vector<DWORD> want = {388, position};
+      want.insert(want.end(), c.reads.begin(), c.reads.end());
+      if (c.answer == 0) want.insert(want.end(), {388, position});
+      std::vector<Item> items = {{388, type}, {position, 0}};
+      items.insert(items.end(), c.covers.begin(), c.covers.end());
+      ExpectCallReads(rule, [&](CAttrSet* set) { return r->Check(set); }, {}, {items, 1, {}, want});
+    }
+  }
+  Close();
+}
+
 // The OHP-paper rule reads the paper type and source first, then tests the row built from them item by item.
 TEST_F(SorquinRules, OhpPaperRuleReadsItsValuesBeforeTheBuiltRow) {
   ASSERT_NE(Open(), nullptr);
