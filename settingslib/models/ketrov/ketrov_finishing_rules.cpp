@@ -40,6 +40,17 @@ int FoldingSizes(CMemberLists& owner, CAttrSet& set, int* result) {
   return Decide(result, P);
 }
 
+int StapleTypeStepsCheck(CMemberLists& owner, CAttrSet& set, int* result, const StapleTypeSteps& steps) {
+  const auto stapling = [&] { return !Is(set, kStaplePosition, 0); };
+  if (stapling() && TryRows(owner, set, steps.inputs, {}, steps.rows, result)) return 1;
+  if (Is(set, kFinisher, kFinisher10) && stapling()) {
+    if (TryRows(owner, set, steps.inputs, {}, steps.rows10, result)) return 1;
+  } else if (Is(set, kFinisher, kFinisher7) && stapling()) {
+    if (TryRows(owner, set, steps.inputs, {}, steps.rows7, result)) return 1;
+  }
+  return Decide(result, A);
+}
+
 int NoMixedSizeFinishing(CMemberLists&, CAttrSet& set, int* result) {
   const bool mixed = IsAny(set, kStaplePosition, {1542, 1799}) || Is(set, kPunchPosition, 1542);
   return mixed ? 0 : Decide(result, A);
@@ -94,13 +105,6 @@ int ApplicationNeedsNoUserName(CMemberLists& owner, CAttrSet&, int* result) {
 }
 
 bool StampSet(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, kStamp) > 0; }
-bool Stapling(CMemberLists&, CAttrSet& set) { return !Is(set, kStaplePosition, 0); }
-bool StaplingWithFinisher10(CMemberLists& owner, CAttrSet& set) {
-  return Stapling(owner, set) && Is(set, kFinisher, kFinisher10);
-}
-bool StaplingWithFinisher7(CMemberLists& owner, CAttrSet& set) {
-  return Stapling(owner, set) && Is(set, kFinisher, kFinisher7);
-}
 // The sheet's tray first, then the interleaving sheets' tray.
 bool FrontCoverTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
   return rule_hooks::SameValuesInTurn(set, kFrontCoverTray, kOhpSheetTray);

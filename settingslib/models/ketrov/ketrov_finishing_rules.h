@@ -64,9 +64,6 @@ int OhpPaperTypeFitsSource(CMemberLists& owner, CAttrSet& set, int* result);
 int ZFoldingOff(CMemberLists& owner, CAttrSet& set, int* result);
 int ApplicationNeedsNoUserName(CMemberLists& owner, CAttrSet& set, int* result);
 bool StampSet(CMemberLists& owner, CAttrSet& set);
-bool Stapling(CMemberLists& owner, CAttrSet& set);
-bool StaplingWithFinisher10(CMemberLists& owner, CAttrSet& set);
-bool StaplingWithFinisher7(CMemberLists& owner, CAttrSet& set);
 bool FrontCoverTrayIsOhpTray(CMemberLists& owner, CAttrSet& set);
 bool BackCoverTrayIsOhpTray(CMemberLists& owner, CAttrSet& set);
 bool InsertSheetTrayIsOhpTray(CMemberLists& owner, CAttrSet& set);
@@ -488,26 +485,30 @@ inline constexpr Arg kPunchCols[] = {0, 771, 257, 1028, 514, 1542};
 inline constexpr std::array<Arg, 6> kNoPunch{A, P, P, P, P, P};
 inline constexpr LONG kNoPunchTypes[] = {56, 84, 85, 26, 9, 3};
 inline constexpr LONG kNoPunchTypes7[] = {29, 30};
+// The rows for 29 and 30 follow, only with finisher type 7 (read once the others did not match).
 inline constexpr auto kPunchTrayRows = RowsFor<1, 6>({kTray5}, kNoPunchTypes, kNoPunch);
-inline constexpr auto kPunchTrayRows7 = words::Rows(kPunchTrayRows, RowsFor<1, 6>({kTray5}, kNoPunchTypes7, kNoPunch));
+inline constexpr auto kPunchTrayRows7 = RowsFor<1, 6>({kTray5}, kNoPunchTypes7, kNoPunch);
 inline constexpr RuleGroup kPunchTrayGroups[] = {{kFinisher, kFinisher7, kPunchTrayRows7}};
 inline constexpr RuleInput kPunchTrayIn[] = {{kPaperSource}, {kPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, kPunchTrayIn, kPunchCols,
-                                               kPunchTrayRows, A, nullptr, kPunchTrayGroups};
+                                               kPunchTrayRows, A, nullptr, kPunchTrayGroups, nullptr,
+                                               FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kPunchApsRows = RowsFor<1, 6>({kAuto}, kNoPunchTypes, kNoPunch);
-inline constexpr auto kPunchApsRows7 = words::Rows(kPunchApsRows, RowsFor<1, 6>({kAuto}, kNoPunchTypes7, kNoPunch));
+inline constexpr auto kPunchApsRows7 = RowsFor<1, 6>({kAuto}, kNoPunchTypes7, kNoPunch);
 inline constexpr RuleGroup kPunchApsGroups[] = {{kFinisher, kFinisher7, kPunchApsRows7}};
 inline constexpr RuleInput kPunchApsIn[] = {{kPaperSource}, {kApsPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, kPunchApsIn, kPunchCols,
-                                                  kPunchApsRows, A, nullptr, kPunchApsGroups};
+                                                  kPunchApsRows, A, nullptr, kPunchApsGroups, nullptr,
+                                                  FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kPunchCoverRows = RowsFor<0, 6>({}, kNoPunchTypes, kNoPunch);
-inline constexpr auto kPunchCoverRows7 = words::Rows(kPunchCoverRows, RowsFor<0, 6>({}, kNoPunchTypes7, kNoPunch));
+inline constexpr auto kPunchCoverRows7 = RowsFor<0, 6>({}, kNoPunchTypes7, kNoPunch);
 inline constexpr RuleGroup kPunchCoverGroups[] = {{kFinisher, kFinisher7, kPunchCoverRows7}};
 inline constexpr RuleInput kPunchCoverIn[] = {{kPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, kPunchCoverIn,
                                                       kPunchCols, kPunchCoverRows, A,
                                                       FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                      kPunchCoverGroups};
+                                                      kPunchCoverGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                      GroupCall::AfterOwnRows};
 
 // 64. Punching only into the output tray or the finisher tray.
 inline constexpr RuleInput kOutBinPunchIn[] = {{kPunchPosition}, {kOutputBin}};
@@ -714,42 +715,51 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
                                                               kInsertSheetTrayIn, {}, kLargeTrayOnRows, A, nullptr,
                                                               {}, kStapleTrayFlag};
 
-// 72. to 74. Paper types that cannot be stapled, from "Tray5", from automatic selection, as a cover.
+// 72. to 74. Paper types that cannot be stapled, from "Tray5", from automatic selection, as a cover: in steps,
+// each asking its items when it is reached: while stapling, the common types; then, with finisher type 10 and
+// stapling, its types; otherwise, with finisher type 7 and stapling, its types.
 inline constexpr LONG kNoStapleTypes[] = {9, 3, 26};
 inline constexpr LONG kNoStapleTypes10[] = {24, 25, 29, 30, 84, 85};
 inline constexpr LONG kNoStapleTypes7[] = {84, 85};
-template <size_t Pre>
-constexpr auto StapleTypeRows(std::array<Arg, Pre> prefix, const auto& extra) {
-  return words::Rows(RowsFor<Pre, 1>(prefix, kNoStapleTypes, {P}), RowsFor<Pre, 1>(prefix, extra, {P}));
+struct StapleTypeSteps {
+  std::span<const RuleInput> inputs;
+  std::span<const Arg> rows, rows10, rows7;
+};
+int StapleTypeStepsCheck(CMemberLists& owner, CAttrSet& set, int* result, const StapleTypeSteps& steps);
+template <const StapleTypeSteps& Steps>
+int StapleTypeHook(CMemberLists& owner, CAttrSet& set, int* result) {
+  return StapleTypeStepsCheck(owner, set, result, Steps);
+}
+// The cover rule: the steps only when the owner's cover-tray helper answers 0.
+template <const StapleTypeSteps& Steps>
+int CoverStapleTypeHook(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>(owner, set, result)) return 1;
+  return StapleTypeStepsCheck(owner, set, result, Steps);
 }
 inline constexpr auto kStapleTrayRows = RowsFor<1, 1>({kTray5}, kNoStapleTypes, {P});
-inline constexpr auto kStapleTrayRows10 = StapleTypeRows<1>({kTray5}, kNoStapleTypes10);
-inline constexpr auto kStapleTrayRows7 = StapleTypeRows<1>({kTray5}, kNoStapleTypes7);
-inline constexpr RuleGroup kStapleTrayGroups[] = {{0, 0, kStapleTrayRows10, StaplingWithFinisher10},
-                                                  {0, 0, kStapleTrayRows7, StaplingWithFinisher7},
-                                                  {0, 0, kStapleTrayRows, Stapling}};
+inline constexpr auto kStapleTrayRows10 = RowsFor<1, 1>({kTray5}, kNoStapleTypes10, {P});
+inline constexpr auto kStapleTrayRows7 = RowsFor<1, 1>({kTray5}, kNoStapleTypes7, {P});
 inline constexpr RuleInput kStapleTypeIn[] = {{kPaperSource}, {kPaperType}};
-inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStapleTypeIn, {}, {}, A, nullptr,
-                                                kStapleTrayGroups};
+inline constexpr StapleTypeSteps kStapleTraySteps{kStapleTypeIn, kStapleTrayRows, kStapleTrayRows10,
+                                                  kStapleTrayRows7};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStapleTypeIn, {}, {}, A,
+                                                StapleTypeHook<kStapleTraySteps>};
 inline constexpr auto kStapleApsRows = RowsFor<1, 1>({kAuto}, kNoStapleTypes, {P});
-inline constexpr auto kStapleApsRows10 = StapleTypeRows<1>({kAuto}, kNoStapleTypes10);
-inline constexpr auto kStapleApsRows7 = StapleTypeRows<1>({kAuto}, kNoStapleTypes7);
-inline constexpr RuleGroup kStapleApsGroups[] = {{0, 0, kStapleApsRows10, StaplingWithFinisher10},
-                                                 {0, 0, kStapleApsRows7, StaplingWithFinisher7},
-                                                 {0, 0, kStapleApsRows, Stapling}};
+inline constexpr auto kStapleApsRows10 = RowsFor<1, 1>({kAuto}, kNoStapleTypes10, {P});
+inline constexpr auto kStapleApsRows7 = RowsFor<1, 1>({kAuto}, kNoStapleTypes7, {P});
 inline constexpr RuleInput kStapleApsIn[] = {{kPaperSource}, {kApsPaperType}};
+inline constexpr StapleTypeSteps kStapleApsSteps{kStapleApsIn, kStapleApsRows, kStapleApsRows10, kStapleApsRows7};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kStapleApsIn, {}, {}, A,
-                                                   nullptr, kStapleApsGroups};
+                                                   StapleTypeHook<kStapleApsSteps>};
 inline constexpr auto kStapleCoverRows = RowsFor<0, 1>({}, kNoStapleTypes, {P});
-inline constexpr auto kStapleCoverRows10 = StapleTypeRows<0>({}, kNoStapleTypes10);
-inline constexpr auto kStapleCoverRows7 = StapleTypeRows<0>({}, kNoStapleTypes7);
-inline constexpr RuleGroup kStapleCoverGroups[] = {{0, 0, kStapleCoverRows10, StaplingWithFinisher10},
-                                                   {0, 0, kStapleCoverRows7, StaplingWithFinisher7},
-                                                   {0, 0, kStapleCoverRows, Stapling}};
+inline constexpr auto kStapleCoverRows10 = RowsFor<0, 1>({}, kNoStapleTypes10, {P});
+inline constexpr auto kStapleCoverRows7 = RowsFor<0, 1>({}, kNoStapleTypes7, {P});
 inline constexpr RuleInput kStapleCoverIn[] = {{kPaperType}};
-inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kStapleCoverIn, {}, {}, A,
-                                                  FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kStapleCoverGroups};
+inline constexpr StapleTypeSteps kStapleCoverSteps{kStapleCoverIn, kStapleCoverRows, kStapleCoverRows10,
+                                                   kStapleCoverRows7};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{
+    "CSR_COVERBINtoPAPERTYPE", kOwner, kStapleCoverIn, {}, {}, A,
+    CoverStapleTypeHook<kStapleCoverSteps>};
 
 // 75. Staple positions each punch position excludes.
 inline constexpr const auto& kStaplePunchIn = tembrol::kStaplePunchPositionIn;

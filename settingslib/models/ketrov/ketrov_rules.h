@@ -107,7 +107,8 @@ inline constexpr Arg kOhpCopiesRows[] = {
 };
 inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES{"CSR_OHPPRINTtoCOPIES", kOwner, kOhpCopiesIn, {}, kOhpCopiesRows, P};
 
-// 3. Output selections of special paper types from "Tray5", by finisher type.
+// 3. Output selections of special paper types from "Tray5", by finisher type: the blocks in turn, the finisher
+// type read at each block reached, until a row matches.
 inline constexpr Arg kOutputSelectionCols[] = {0, 2, 13, 14, 1};
 inline constexpr RuleInput kOutputSelectTypeIn[] = {{kPaperSource}, {kPaperType}, {kOutputSelection}};
 inline constexpr Arg kOutputSelectType10Rows[] = {
@@ -131,7 +132,8 @@ inline constexpr RuleGroup kOutputSelectTypeGroups[] = {{kFinisher, 10, kOutputS
                                                         {kFinisher, 16, kOutputSelectType16Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kOutputSelectTypeIn,
                                                       kOutputSelectionCols, {}, A, nullptr,
-                                                      kOutputSelectTypeGroups};
+                                                      kOutputSelectTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                      nullptr, GroupCall::EachAfterOwnRows};
 
 // 4. The same for automatic paper selection.
 inline constexpr RuleInput kOutputSelectApsIn[] = {{kPaperSource}, {kApsPaperType}, {kOutputSelection}};
@@ -156,7 +158,8 @@ inline constexpr RuleGroup kOutputSelectApsGroups[] = {{kFinisher, 10, kOutputSe
                                                        {kFinisher, 16, kOutputSelectAps16Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
                                                          kOutputSelectApsIn, kOutputSelectionCols, {}, A, nullptr,
-                                                         kOutputSelectApsGroups};
+                                                         kOutputSelectApsGroups, nullptr, FlagCall::BeforeRows,
+                                                         nullptr, GroupCall::EachAfterOwnRows};
 
 // 5. The same when a cover or insert sheet comes from "Tray5" (the owner's cover-tray helper decides that).
 inline constexpr RuleInput kCoverOutBinIn[] = {{kPaperType}, {kOutputSelection}};
@@ -180,7 +183,8 @@ inline constexpr RuleGroup kCoverOutBinGroups[] = {
     {kFinisher, 10, kCoverOutBin10Rows}, {kFinisher, 7, kCoverOutBin7Rows}, {kFinisher, 16, kCoverOutBin16Rows}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverOutBinIn, kOutputSelectionCols, {}, A,
-    FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>, kCoverOutBinGroups};
+    FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>, kCoverOutBinGroups, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::EachAfterOwnRows};
 
 // The oversize rows (paper size S, `other` = `value`) -> prohibited, tried in three stages as rows are: "A1",
 // "A2" and "10X11"; then, with a finisher (807 read, not 0), the long papers; then, with the finisher type

@@ -536,6 +536,79 @@ TEST_F(KetrovRules, FoldingPaperTypeRulesReadTheFinisherBeforeTheThickRows) {
   Close();
 }
 
+// The output-selection rules try the blocks of the finisher types 10, 7 and 16 in turn: each block asks the
+// finisher type when it is reached, that is when the blocks before it matched no row.
+TEST_F(KetrovRules, OutputSelectionRulesAskTheFinisherAtEachBlockReached) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const struct {
+    const char* rule;
+    CallReadsCase reads;
+  } cases[] = {
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 84}, {444, 0}, {807, 10}}, 0, {1}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 9}, {444, 1}, {807, 10}}, 1, {3}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 9}, {444, 1}, {807, 7}}, 0, {2}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 1}, {388, 9}, {444, 1}, {807, 7}}, 1, {3}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 3}, {444, 1}, {807, 16}}, 0, {3}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{{265, 7}, {4102, 84}, {444, 0}, {807, 10}}, 1, {1}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{{265, 7}, {4102, 9}, {444, 14}, {807, 10}}, 1, {3}}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{{265, 7}, {4102, 26}, {444, 14}, {807, 7}}, 0, {2}}},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 85}, {444, 0}, {807, 10}, {404, 1}, {407, 4}}, 0, {1}}},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 3}, {444, 1}, {807, 10}, {404, 1}, {407, 4}}, 1, {3}}},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 3}, {444, 1}, {807, 16}, {404, 0}, {405, 0}, {406, 0}}, 1, {0}}},
+  };
+  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}}, c.reads);
+  Close();
+}
+
+// The punch rules over the paper type read the finisher type only when none of their six common rows matched,
+// before the rows of 29 and 30. The staple rules over the paper type go step by step, each step asking its items
+// when reached: the staple position before the common rows; then the finisher type (10) and the staple position;
+// otherwise the finisher type (7) and the staple position.
+TEST_F(KetrovRules, PaperTypeFinishingRulesAskTheFinisherWhereTheirStepsReachIt) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const std::vector<Item> cover = {{404, 1}, {407, 4}};
+  const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 0}};
+  const auto with = [](std::vector<Item> items, const std::vector<Item>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  const struct {
+    const char* rule;
+    CallReadsCase reads;  // counts: 807, 326
+  } cases[] = {
+      {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 56}, {344, 257}, {807, 7}}, 0, {0, 0}}},
+      {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 29}, {344, 257}, {807, 7}}, 0, {1, 0}}},
+      {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 29}, {344, 257}, {807, 10}}, 1, {1, 0}}},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{{265, 7}, {4102, 3}, {344, 1542}, {807, 7}}, 0, {0, 0}}},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{{265, 7}, {4102, 30}, {344, 771}, {807, 7}}, 0, {1, 0}}},
+      {"CSR_COVERBINtoPUNCHPOSITION", {with({{388, 9}, {344, 514}, {807, 7}}, cover), 0, {0, 0}}},
+      {"CSR_COVERBINtoPUNCHPOSITION", {with({{388, 30}, {344, 514}, {807, 7}}, cover), 0, {1, 0}}},
+      {"CSR_COVERBINtoPUNCHPOSITION", {with({{388, 30}, {344, 514}, {807, 7}}, noCover), 1, {0, 0}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 9}, {326, 774}, {807, 10}}, 0, {0, 1}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 24}, {326, 774}, {807, 10}}, 0, {1, 2}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 1}, {326, 774}, {807, 10}}, 1, {1, 2}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 84}, {326, 774}, {807, 7}}, 0, {2, 2}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 84}, {326, 0}, {807, 7}}, 1, {2, 2}}},
+      {"CSR_OUTBINtoPAPERTYPE", {{{265, 4}, {388, 24}, {326, 0}, {807, 10}}, 1, {2, 2}}},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{{265, 7}, {4102, 29}, {326, 774}, {807, 16}}, 1, {2, 1}}},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{{265, 7}, {4102, 26}, {326, 774}, {807, 16}}, 0, {0, 1}}},
+      {"CSR_COVERBINtoPAPERTYPE", {with({{388, 85}, {326, 259}, {807, 7}}, cover), 0, {2, 2}}},
+      {"CSR_COVERBINtoPAPERTYPE", {with({{388, 26}, {326, 259}, {807, 7}}, noCover), 1, {0, 0}}},
+  };
+  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}, {"326", {326}}}, c.reads);
+  Close();
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray, then the interleaving sheets' tray, then the row.
 TEST_F(KetrovRules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);
