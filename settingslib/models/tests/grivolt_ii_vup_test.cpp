@@ -430,9 +430,9 @@ TEST_F(GrivoltIIVup, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // Folding tries its rows in order after the targets, each row asking its own conditions with its word (the third
-// generation's converter, which this class shares): leaving multi-folding asks the fold type, the folio words the
+// generation's rows, which this class shares): leaving multi-folding asks the fold type, the folio words the
 // booklet tray and then, for the first multi-folding row, the staple position, the second row the booklet tray
-// again; the other folds the folded-paper tray.
+// again (the third generation asks it once for both rows); the other folds the folded-paper tray.
 TEST_F(GrivoltIIVup, FoldingAsksEachConditionAtItsWord) {
   const DriverRow drivers[] = {{"version-up", GrivoltIIDriverName(4), "2.6.9.0", GrivoltIIItems},
                                {"third generation", catalogue::GrivoltIIIDriverName(0), "2.7.0.4", GrivoltIIIItems}};
@@ -449,11 +449,13 @@ TEST_F(GrivoltIIVup, FoldingAsksEachConditionAtItsWord) {
     for (int d = 0; d < 2; ++d) {
       all.push_back({d, {"AC_Folding", 1172, "FoldingNone", folding, 1, reads({4097}, true)}});
       all.push_back({d, {"AC_Folding", 1172, "FoldingFolio", ItemsWithValues(folding, {{794, 0}}), 0, reads({794}, false)}});
-      all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", folding, 1, reads({794, 320, 794}, true)}});
+      const bool once = d == 1;
+      all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", folding, 1,
+                         reads(once ? std::vector<DWORD>{794, 320} : std::vector<DWORD>{794, 320, 794}, true)}});
       all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", ItemsWithValues(folding, {{320, 0}}), 1,
                          reads({794, 320}, true)}});
       all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", ItemsWithValues(folding, {{794, 0}}), 0,
-                         reads({794, 794}, false)}});
+                         reads(once ? std::vector<DWORD>{794} : std::vector<DWORD>{794, 794}, false)}});
       all.push_back({d, {"AC_Folding", 1172, "Folding3Inside", folding, 1, reads({793}, true)}});
     }
     return all;
