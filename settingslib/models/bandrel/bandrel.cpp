@@ -167,9 +167,9 @@ int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 }
 
 int bandrel::OhpWithCopies(CMemberLists&, CAttrSet& set, int* result) {
-  // One copy is never refused; otherwise the row (interleaving on, these copies) is tested item by item.
+  // One copy is never refused; otherwise the row (interleaving on, these copies) is tested as rows are.
   const LONG copies = GetAttrInt(&set, 12);
-  *result = copies != 1 && GetAttrInt(&set, 481) == 1 && GetAttrInt(&set, 12) == copies ? P : A;
+  *result = copies != 1 && rule_hooks::RowHolds(set, {{481, 1}, {12, copies}}) ? P : A;
   return 1;
 }
 

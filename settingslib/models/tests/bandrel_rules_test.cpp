@@ -350,6 +350,20 @@ TEST_F(BandrelRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
   Close();
 }
 
+// The row built from the copies holds only as the rule's rows do: a copy count or an insert-sheet switch that is
+// no number (read as -1) holds no condition, so the sheets are not refused for it.
+TEST_F(BandrelRules, OhpCopiesRowHoldsOnlyForNumbers) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 3}}, 0},
+                                 {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}}, 1, {{12, "3"}}},
+                                 {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}}, 1, {{12, ""}}},
+                                 {"CSR_OHPINSERTSHEETtoCOPIES", {{12, 3}}, 1, {{481, "1"}}},
+                                 {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 0}, {12, 3}}, 1},
+                             });
+  Close();
+}
+
 // The page-composition rule tries the row of no binding margin first, as it does the eight sides' rows: each
 // of its sub-rows reads the side, and the composition where the side is the row's.
 TEST_F(BandrelRules, PageCompositionMarginRuleTriesTheNoMarginRowFirst) {
