@@ -358,13 +358,18 @@ inline constexpr TypeAnswer<3> kBinApsTypes[] = {{56, {A, P, A}}, {1, {A, A, P}}
 // its row (the finisher and booklet tray). Another kind has no row: anywhere.
 inline constexpr TypeAnswer<3> kSuperThickKind3[] = {{2, {P, A, P}}};
 inline constexpr TypeAnswer<3> kSuperThickKind4[] = {{2, {A, A, P}}};
-template <const auto& Lead>
-struct BinTypeGroups {
-  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
-  static constexpr auto kKind3Rows = TypeRows<kSuperThickKind3>(Lead);
-  static constexpr auto kKind4Rows = TypeRows<kSuperThickKind4>(Lead);
-  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3Rows}, {807, 4, kKind4Rows}};
+// The rows of a paper-type table after `Lead`, then two groups of one table each, for `id` holding `first` and
+// `second` (id 0: the rule's choice picks the group).
+template <const auto& Types, const auto& First, const auto& Second, const auto& Lead, DWORD Id = 0, LONG FirstValue = 0,
+          LONG SecondValue = 0>
+struct TypeRowsAndTwoGroups {
+  static constexpr auto kRows = TypeRows<Types>(Lead);
+  static constexpr auto kFirstRows = TypeRows<First>(Lead);
+  static constexpr auto kSecondRows = TypeRows<Second>(Lead);
+  static constexpr RuleGroup kGroups[] = {{Id, FirstValue, kFirstRows}, {Id, SecondValue, kSecondRows}};
 };
+template <const auto& Lead>
+using BinTypeGroups = TypeRowsAndTwoGroups<kBinTypes, kSuperThickKind3, kSuperThickKind4, Lead, 807, 3, 4>;
 inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}, {266}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn, kBinCols,
                                                       BinTypeGroups<kFromBypass>::kRows, 1, nullptr,

@@ -118,12 +118,7 @@ inline constexpr TypeAnswer<3> kBinTypes[] = {
 inline constexpr TypeAnswer<3> kIndex2Finisher16[] = {{55, {A, P, P}}};
 inline constexpr TypeAnswer<3> kIndex2Finisher4[] = {{55, {P, P, P}}};
 template <const auto& Lead>
-struct BinTypeGroups {
-  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
-  static constexpr auto k16Rows = TypeRows<kIndex2Finisher16>(Lead);
-  static constexpr auto k4Rows = TypeRows<kIndex2Finisher4>(Lead);
-  static constexpr RuleGroup kGroups[] = {{0, 0, k16Rows}, {0, 0, k4Rows}};
-};
+using BinTypeGroups = sorquin4::TypeRowsAndTwoGroups<kBinTypes, kIndex2Finisher16, kIndex2Finisher4, Lead>;
 template <const auto& Lead>
 constexpr RuleSpec BinTypeRule(const char* name, std::span<const RuleInput> inputs, RuleHook hook) {
   return RuleSpec{name,           kOwner, inputs, kBinCols, BinTypeGroups<Lead>::kRows, 1, hook,
