@@ -95,6 +95,9 @@ struct ChoiceSpec {
   // Asking the conditions before the words: each distinct test (an item with its values) reads its item once, so
   // an item that two tests name is read twice and one test named by several choices once.
   bool asksEachTestOnce = false;
+  // With asksEachTestOnce: a test and its negation (an item with the same values, one of them negated) are one
+  // test, asked once.
+  bool negationIsTheSameTest = false;
   // Asking every condition before the words: these condition items first, in this order, then the others.
   std::span<const DWORD> conditionOrder = {};
   // Conditions before the words: a word whose own word gates fail passes to the next choice instead of

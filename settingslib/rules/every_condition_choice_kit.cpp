@@ -35,7 +35,7 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
     size_t earlier = 0;
     for (const ConvGate* t : tests) {
       if (t->id != g.id) continue;
-      if (t->none == g.none && std::ranges::equal(t->values, g.values)) return;
+      if ((t->none == g.none || spec_.negationIsTheSameTest) && std::ranges::equal(t->values, g.values)) return;
       ++earlier;
     }
     tests.push_back(&g);

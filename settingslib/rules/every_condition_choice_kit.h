@@ -28,6 +28,12 @@ constexpr ChoiceSpec EachTestOnceBeforeTheWords(ChoiceSpec spec) {
   spec.asksEachTestOnce = true;
   return spec;
 }
+// The same with a test and its negation as one test: the choices of a sheet turned and one not ask the item once.
+constexpr ChoiceSpec EachTestOnceBeforeTheWordsNegationAlike(ChoiceSpec spec) {
+  spec = EachTestOnceBeforeTheWords(spec);
+  spec.negationIsTheSameTest = true;
+  return spec;
+}
 
 // The same with the condition items of `order` read first, in that order (a description naming the conditions
 // it reads in turn); any other condition item after them, as above. Each item of `order` is a condition's.

@@ -209,6 +209,46 @@ TEST(EveryConditionChoice, AsksEachTestOnceInTheOrderGiven) {
   }
 }
 
+// Each test once with a test and its negation as one test: the choices by 88 = 2 and by 88 not 2 read 88 once,
+// while the two tests of 85 with other values (not 0, neither 0 nor 10) read it twice. The words are judged
+// from those reads.
+constexpr LONG kTwoOnly[] = {2, kListEnd};
+constexpr LONG kZeroTen[] = {0, 10, kListEnd};
+constexpr ConvGate kTurnedSheet[] = {{88, kTwoOnly}};
+constexpr ConvGate kUprightSheet[] = {{88, kTwoOnly, true}};
+constexpr Arg kTurnedStaples[] = {"Corner", 0, 5, "Double", 0, 6};
+constexpr Arg kUprightStaples[] = {"Corner", 0, 7, "Double", 0, 8};
+constexpr WordGate kStapleFinisher[] = {{"Corner", "Corner", {85, kZeroOnly, true}},
+                                        {"Double", "Double", {85, kZeroTen, true}}};
+constexpr ConverterSpec kStapleTurned{"AC_Staple", 1006, kOutTargets, kTurnedStaples, kTurnedSheet, kStapleFinisher};
+constexpr ConverterSpec kStapleUpright{"AC_Staple", 1006, kOutTargets, kUprightStaples, kUprightSheet,
+                                       kStapleFinisher};
+constexpr ConverterChoice kStapleChoices[] = {{&kStapleTurned}, {&kStapleUpright}};
+constexpr ChoiceSpec AC_StapleEachTest = EachTestOnceBeforeTheWordsNegationAlike({"AC_Staple", kStapleChoices});
+
+TEST(EveryConditionChoice, AsksATestAndItsNegationOnce) {
+  const struct {
+    const char* value;
+    LONG sheet, finisher;
+    int result;
+    LONG out;
+  } cases[] = {
+      {"Corner", 2, 3, 1, 5},  {"Corner", 1, 3, 1, 7},  {"Double", 2, 3, 1, 6}, {"Double", 1, 10, 0, 9},
+      {"Corner", 1, 10, 1, 7}, {"Corner", 2, 0, 0, 9}, {"Other", 2, 3, 0, 9},
+  };
+  for (const auto& k : cases) {
+    EveryConditionOwner o;
+    auto& c = o.Make<CEveryConditionChoiceConverter>(AC_StapleEachTest);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{70, 9}, {71, 9}, {88, k.sheet}, {85, k.finisher}}, reads);
+    EXPECT_EQ(c.Convert(1006, k.value, &set), k.result) << k.value << " " << k.sheet << " " << k.finisher;
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 5));
+    EXPECT_EQ(start, (std::vector<DWORD>{70, 71, 88, 85, 85})) << k.value << " " << k.sheet << " " << k.finisher;
+    EXPECT_EQ(GetAttrInt(&set, 71), k.out) << k.value << " " << k.sheet << " " << k.finisher;
+  }
+}
+
 // A paper size clearing the rotation for mixed sizes: the targets, then mixed-size printing (498), the rotation
 // (the last target) cleared to 0 when it is on whatever the word, then the conditions once before the words.
 constexpr DWORD kSizeTargets[] = {8, 437};
