@@ -350,7 +350,9 @@ inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStaple
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWords({"AC_Staple", kStapleChoices});
+// Each test once before the words: the sheet's turn (orientation, pages per sheet), the saddle stitch of "None",
+// the finisher not 0 and again neither 0 nor 10, the booklet unit.
+inline constexpr ChoiceSpec AC_Staple = EachTestOnceBeforeTheWordsNegationAlike({"AC_Staple", kStapleChoices});
 
 // ---- punching
 
@@ -408,8 +410,9 @@ inline constexpr Arg kPunchHolesRows[] = {
 inline constexpr ConverterSpec kNumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {},
                                                 kPunchHoleGates};
 inline constexpr ConverterChoice kNumOfPunchHolesChoices[] = {{&kNumOfPunchHoles}};
+// The punch unit for each word's test in turn, before any word.
 inline constexpr ChoiceSpec AC_NumOfPunchHoles =
-    EveryConditionBeforeTheWords({"AC_NumOfPunchHoles", kNumOfPunchHolesChoices});
+    EachTestOnceBeforeTheWords({"AC_NumOfPunchHoles", kNumOfPunchHolesChoices});
 
 // ---- saddle stapler and folding
 

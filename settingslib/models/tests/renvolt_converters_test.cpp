@@ -379,11 +379,11 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 794}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 807, 1058}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 794, 320}},
-      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058, 1058, 1058}},
       {"AC_SPL_SetColorMode", 1076, {270, 1106}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
@@ -400,6 +400,18 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
        {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 1}}, 1,
        {271, 350, 20, 21, 443, 440, 271, 350, 20, 21, 271, 350, 20, 21}},
+      // The finisher is tested twice (not 0 for the corners, neither 0 nor 10 for the double positions); the
+      // sheet's turn (orientation, pages per sheet) once each.
+      {"AC_Staple", 1006, "LeftDouble", {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {4097, 0}, {4112, 0}, {295, 1}, {807, 3}, {794, 0}},
+       1, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 794, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
+      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {295, 2}, {807, 10}}, 1,
+       {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
+      {"AC_Staple", 1006, "LeftDouble", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {295, 1}, {807, 10}}, 0,
+       {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807}},
+      // The punch unit for each of the three words' tests: 3 (two holes unless), 2 (four), 3 or 4 (three).
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 4}}, 1, {445, 1058, 1058, 1058, 445, 445}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 1}, {1058, 3}}, 0, {445, 1058, 1058, 1058}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 1}}, 1, {445, 445, 445}},
   });
   Close();
 }
