@@ -134,10 +134,11 @@ inline constexpr Arg kNoTrayRows[] = {
     267, 66,  0, 0, 0, 0, 0, 0, 0, 0,
     267, 45,  0, 0, 0, 0, 0, 0, 0, 0,
 };
+// Each size in turn: its "SameAsPaperSize" row, then its output-size row.
 inline constexpr auto kSourceRowsOneTray = words::Rows(
-    kNoTrayRows, EffectiveSizeRows<kSourceSizes, 0, 8>(kSameAsPaperFirst, {}, SourceAnswers<true>));
+    kNoTrayRows, EffectiveSizeRows<kSourceSizes, 0, 8>(kEachSizeInTurn, {}, SourceAnswers<true>));
 inline constexpr auto kSourceRowsOther = words::Rows(
-    kNoTrayRows, EffectiveSizeRows<kSourceSizes, 0, 8>(kSameAsPaperFirst, {}, SourceAnswers<false>));
+    kNoTrayRows, EffectiveSizeRows<kSourceSizes, 0, 8>(kEachSizeInTurn, {}, SourceAnswers<false>));
 inline constexpr RuleGroup kByFeeder[] = {{810, 2, kSourceRowsOneTray}, {0, 0, kSourceRowsOther}};
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
@@ -152,8 +153,8 @@ int OhpInterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 inline constexpr LONG kOhpSizes[] = {9,   13, 1,  7,   11,  6,   88,  70,  280, 44,  276, 281, 8,  12,
                                      259, 5,  14, 3,   260, 261, 284, 285, 286, 258, 257, 283, 282};
-inline constexpr auto kOhpRowsOneTray = EffectiveSizeRows<kOhpSizes, 0, 8>(kSameAsPaperFirst, {}, SourceAnswers<true>);
-inline constexpr auto kOhpRowsOther = EffectiveSizeRows<kOhpSizes, 0, 8>(kSameAsPaperFirst, {}, SourceAnswers<false>);
+inline constexpr auto kOhpRowsOneTray = EffectiveSizeRows<kOhpSizes, 0, 8>(kEachSizeInTurn, {}, SourceAnswers<true>);
+inline constexpr auto kOhpRowsOther = EffectiveSizeRows<kOhpSizes, 0, 8>(kEachSizeInTurn, {}, SourceAnswers<false>);
 inline constexpr RuleGroup kOhpByFeeder[] = {{810, 2, kOhpRowsOneTray}, {0, 0, kOhpRowsOther}};
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{"CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpSizeIn, kTrayCols, {}, P,

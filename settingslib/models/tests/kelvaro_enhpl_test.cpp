@@ -348,6 +348,31 @@ TEST_F(KelvaroEnhPL, StapleBitsTryEachSizeInTurn) {
   ExpectCallReads("8KAIW as paper", bits, {sizes}, {{{262, 267}, {8, 282}}, 34, {2 + 20 * 3 + 2}});
 }
 
+// The tray and interleaving-tray size rules try each size in turn too, after the paper-only rows of "A1", "A2"
+// and "10X11": "A4" as the output size holds at its own output-size row, "User1" as the output size at the last
+// size's; the paper-only "10X11" holds at the third row whatever the order.
+TEST_F(KelvaroEnhPL, TraySizeRulesTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const ReadTally sizes{"the size reads", {262, 8}};
+  const struct {
+    const char* rule;
+    CallReadsCase reads;
+  } cases[] = {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{{262, 9}, {8, 1}, {265, 1}, {810, 0}}, 1, {36}}},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{{262, 267}, {8, 13}, {265, 3}, {810, 0}}, 1, {80}}},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{{262, 262}, {8, 9}, {265, 4}, {810, 1}}, 1, {554}}},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{{262, 267}, {8, 45}, {265, 4}, {810, 2}}, 0, {50}}},
+      {"CSR_OHPPRINTtoPAPERSIZE", {{{262, 13}, {8, 9}, {389, 2}, {481, 1}, {810, 0}}, 1, {30}}},
+      {"CSR_OHPPRINTtoPAPERSIZE", {{{262, 267}, {8, 282}, {389, 11}, {481, 1}, {810, 2}}, 1, {638}}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    ExpectCallReads(c.rule, [rule](CAttrSet* set) { return rule->Check(set); }, {sizes}, c.reads);
+  }
+  Close();
+}
+
 // The feeder option and the folded-paper tray bring trays, paper types and folds back to what they allow.
 TEST_F(KelvaroEnhPL, FeederAndFoldedTrayCorrectTheSettings) {
   const std::vector<Item> inFeeder = {{265, 11}, {389, 268}, {481, 1}, {407, 11}, {408, 268}, {409, 2},
