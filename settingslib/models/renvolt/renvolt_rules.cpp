@@ -38,6 +38,10 @@ int NoStampText(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 297) <= 0 ? Decide(result, A) : 0;
 }
 
+int CustomEdgesShortFirst(CMemberLists&, CAttrSet& set, int* result) {
+  return Decide(result, CompareAttrInts(&set, 555, 556, std::greater<>()) ? P : A);
+}
+
 int BookletWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2)
     return Decide(result, CompareAttrInts(&set, 323, 1062, std::less_equal<>()) ? A : P);

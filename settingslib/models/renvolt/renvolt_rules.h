@@ -268,9 +268,11 @@ inline constexpr Arg kPunchMaskRows[] = {
     282, 2, 2, 2,
 };
 
-// 11. The custom paper's short edge is not longer than its long edge.
-inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
-    common::OwnedBy(selmont::CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE, kOwner);
+// 11. The custom paper's short edge is not longer than its long edge: the short edge read first for the test.
+int CustomEdgesShortFirst(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kCustomEdgesIn[] = {{555}, {556}};
+inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE{"CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", kOwner,
+                                                              kCustomEdgesIn, {}, {}, A, CustomEdgesShortFirst};
 
 // 12. Folding needs an output size that folds (12X18 on finisher 3 only) or a user paper that folds; without
 // folding any size; the user papers that fold are asked first, in every case.

@@ -501,6 +501,19 @@ TEST_F(RenvoltRules, StapleAndFoldingRulesAskTheFinisherAsTheirRowsReachIt) {
   Close();
 }
 
+// The custom paper's edges: the short edge (555) read before the long edge (556) for their comparison, whichever
+// way it goes.
+TEST_F(RenvoltRules, CustomEdgesReadTheShortEdgeFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", {
+      {{{555, 2000}, {556, 1900}}, 0, {555, 556, 555, 556}},
+      {{{555, 2000}, {556, 2000}}, 1, {555, 556, 555, 556}},
+      {{{555, 1000}, {556, 1900}}, 1, {555, 556, 555, 556}},
+      {{{555, 1000}}, 0, {555}},
+  });
+  Close();
+}
+
 // The position rules try their first rows, ask the mask as their rows reach it and the sheet's turn only after
 // every row that holds either way; the output bin and folding rules ask the finisher only once their common rows
 // missed.
