@@ -743,9 +743,10 @@ int CDdmDllAdapter::LoadListBlockA(int operation, DdmDataLocation* location, Ddm
   std::vector<BYTE>& b = block->buffer;
   if (b.size() < kPaperBlockSize) b.resize(kPaperBlockSize + 2, 0);
   DWORD count = 0;
+  // Every entry is selected in turn; the records past the block's room are not stored.
   for (const std::string& name : names) {
-    if (count >= kPaperRecordsMax) break;
     if (!fn_.AccessibleData || fn_.AccessibleData(session_, kDdmListPaperEntries, name.c_str(), 0) != 1) continue;
+    if (count >= kPaperRecordsMax) continue;
     size_t at = 8 + kPaperRecord * count;
     LONG v[4] = {0, 0, 0, 0};
     const int ids[4] = {547, 548, 546, 545};

@@ -388,6 +388,32 @@ TEST_F(DdmModuleTest, PaperEntryBlock) {
   EXPECT_EQ(s["lists"]["4"][0]["values"]["545"], 555);
 }
 
+// Loading block 1500 selects every accessible entry of the module's list in turn, also those past the
+// seven records the block holds: the module's current entry afterwards is the last one selected.
+TEST_F(DdmModuleTest, PaperEntryBlockSelectsEveryEntry) {
+  const struct {
+    int entries;
+    LONG records, current545;
+  } cases[] = {{3, 3, 103}, {7, 7, 107}, {9, 7, 109}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries);
+    json store = BaseStore();
+    for (int i = 1; i <= c.entries; ++i) store["lists"]["4"].push_back(PaperEntry(std::to_string(i), 100 + i));
+    Install("P", "full", "1.1.0.4", store);
+    Adapter* d = Make("P", {Item(5, 1500, 0xC001, kDdmClassBlock, 0, 0, kStNone), ModuleItem(545, kDdmClassInt, kStInt32)},
+                      ModuleLocations, {1500});
+    ASSERT_NE(d, nullptr);
+    LONG count = 0;
+    std::memcpy(&count, d->FindDataBlock(1500)->buffer.data() + 4, 4);
+    EXPECT_EQ(count, c.records);
+    DdmItemList l;
+    ASSERT_EQ(d->RunItemTable(kDdmAccessRead, &l, 1), 1);
+    ASSERT_NE(l.Find(545), nullptr);
+    EXPECT_EQ(l.Find(545)->Int(), c.current545);
+    d->Release();
+  }
+}
+
 TEST_F(DdmModuleTest, PaperEntryWriteStopsAtAZeroName) {
   json store = BaseStore();
   for (const char* n : {"1", "0", "2"}) store["lists"]["4"].push_back(PaperEntry(n, 1));
