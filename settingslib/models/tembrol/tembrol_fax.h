@@ -175,13 +175,15 @@ inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401
 // ---- the address book
 
 // 200 records weighed to 600, boxes to 999, short numbers of up to four characters; a call without a set
-// checks the text alone. The three number keywords are refused without a fax card (826 = 0).
+// checks the text alone; a name or additional information only reads the count. The three number keywords are
+// refused without a fax card (826 = 0).
 inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .mailboxMax = 999,
                                      .weight = FaxWeightByText,
                                      .budget = 600,
                                      .shortForms = kWeightedShortForms,
-                                     .withoutSet = FaxWithoutSet::CheckText};
+                                     .withoutSet = FaxWithoutSet::CheckText,
+                                     .textsAssignTheCount = false};
 inline constexpr DWORD kCardGate[] = {826};
 inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = kCardGate};
 // The additional information ends before bytes 255 and 256.

@@ -492,6 +492,37 @@ TEST_F(Tembrol2FaxConverters, ShortNumbersNoteTheG4Kit) {
   ExpectShortNumbersNoteTheG4Kit(*h->object);
 }
 
+// A name or additional information looks the count up and reads it, and assigns nothing.
+void ExpectNamesOnlyReadTheCount(CDrvQvBase& object) {
+  const std::vector<Item> items{{380, 0}, {784, 1}, {826, 1}};
+  static const std::string tooLong(41, 'n');
+  RunConverterReads(object, {
+      {"AC_FaxToName", 1017, "Bob", items, 1, {380, 380}},
+      {"AC_FaxToAddInfo", 1018, "Sales", ItemsWithValues(items, {{380, 3}}), 1, {380, 380}},
+      {"AC_FaxToName", 1017, "", items, 1, {380, 380}},
+      {"AC_FaxToName", 1017, tooLong.c_str(), items, 0, {380, 380}},
+      {"AC_FaxToAddInfo", 1018, "Sales", ItemsWithValues(items, {{380, 200}}), 0, {380, 380}},
+  });
+}
+TEST_F(TembrolFaxConverters, NamesOnlyReadTheCount) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectNamesOnlyReadTheCount(*h->object);
+}
+TEST_F(TembrolFaxVariantConverters, NamesOnlyReadTheCount) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectNamesOnlyReadTheCount(*h->object);
+}
+TEST_F(Tembrol2FaxConverters, NamesOnlyReadTheCount) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectNamesOnlyReadTheCount(*h->object);
+}
+
 // The short numbers have no larger ranges: the extended memory (785) is never read.
 TEST_F(TembrolFaxConverters, ShortNumbersNeverReadTheExtendedMemory) {
   StartItems();
