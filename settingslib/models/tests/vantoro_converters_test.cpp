@@ -427,6 +427,38 @@ TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBefo
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 443}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_KindOfTab", 1171, {447, 807}},
+      {"AC_SPL_SetDefault", 1134,
+       {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097,
+        271, 4112, 807, 798}},
+  });
+  Close();
+}
+
+// The defaults ask the finisher and the inner output tray once each, after the targets and before the empty value
+// is compared, whatever the finisher: the inner tray also with a finisher.
+TEST_F(VantoroConverters, DefaultsAskTheFinisherAndTheInnerTrayBeforeTheEmptyValue) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {8,   262, 265, 320, 267, 325,  321, 404, 405, 406, 336,  339,
+                                      293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+  const auto with = [&](std::initializer_list<Item> more) {
+    std::vector<Item> items;
+    for (DWORD t : targets) items.push_back({t, 5});
+    items.insert(items.end(), more);
+    return items;
+  };
+  const auto reads = [&](std::initializer_list<DWORD> conditions, int writes) {
+    std::vector<DWORD> r = targets;
+    r.insert(r.end(), conditions);
+    for (int k = 0; k < writes; ++k) r.insert(r.end(), targets.begin(), targets.end());
+    return r;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", with({{807, 4}, {798, 1}}), 1, reads({807, 798}, 2)},
+      {"AC_SPL_SetDefault", 1134, "", with({{807, 10}, {798, 0}}), 1, reads({807, 798}, 2)},
+      {"AC_SPL_SetDefault", 1134, "", with({{807, 0}, {798, 1}}), 1, reads({807, 798}, 2)},
+      {"AC_SPL_SetDefault", 1134, "x", with({{807, 0}, {798, 1}}), 0, reads({807, 798}, 0)},
+      {"AC_SPL_SetDefault", 1134, "", with({{798, 1}}), 1, reads({798}, 2)},
   });
   Close();
 }

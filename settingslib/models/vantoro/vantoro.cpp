@@ -29,7 +29,7 @@ const auto kRegistrations = [] {
 // In construction order, after the CQvDdmTembrol part; a member replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
+    MakeEveryConditionChoice<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     MakeEveryConditionChoice<AC_OutPaperSize>,
     MakeEveryConditionChoice<AC_OutBin>,

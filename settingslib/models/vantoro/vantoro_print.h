@@ -615,6 +615,10 @@ using tembrol::print2::AC_IndependentScaling;
 using tembrol::print2::AC_MixPageOrientation;
 using tembrol::print2::AC_ScalingHorizontal;
 using tembrol::print2::AC_ScalingVertical;
-using tembrol::AC_SPL_SetDefault;
+// The defaults' output bin by the finisher (807) and the inner output tray (798): both asked once each, after the
+// targets and before the empty value is compared.
+inline constexpr DWORD kSetDefaultConditionOrder[] = {807, 798};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = EveryConditionBeforeTheWordsInOrder(
+    {"AC_SPL_SetDefault", tembrol::kSetDefaultChoices}, kSetDefaultConditionOrder);
 
 }  // namespace vantoro
