@@ -82,8 +82,11 @@ int WriteChunks(const char* printerName, bool nt, const BYTE* buffer, DWORD piec
   if (!key) return 0;
   Key data(*key + kDataKey, KEY_READ | KEY_WRITE);
   if (!data) return 0;
-  return WritePieces(data.get(), kPrinterDataPieces, buffer, std::min(DataSize(data.get()), pieces * kRtnPrinterDataPiece),
-                     pieces, false)
+  // The pieces are cut by the stored size: without one there is nothing to write them by.
+  DWORD size = 0;
+  if (!ReadPieceStoreSize(data.get(), kPrinterDataPieces, &size)) return 0;
+  return WritePieces(data.get(), kPrinterDataPieces, buffer, std::min(size, pieces * kRtnPrinterDataPiece), pieces,
+                     false)
              ? 1
              : 0;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
@@ -13,6 +15,7 @@
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/tests/rtn_fixture.h"
+#include "settingslib/legacy/zgb/zgb_stores.h"
 
 namespace {
 
@@ -267,6 +270,61 @@ TEST(RtnStores, ALongSubkeyNameDoesNotEndTheSearchForThePrinter) {
   EXPECT_EQ(NT40ReadPrinterDataChunksRtn("RTN NT", buffer.data(), 2), 1);
   EXPECT_EQ(buffer[0], 1);
   EXPECT_EQ(buffer[768], 2);
+}
+
+// The chunk writers write by the stored size: a store whose size they cannot read (none, or a value that is no
+// 32-bit number) is refused and left as it was.
+TEST(RtnStores, AWriteWithoutAReadableSizeWritesNothing) {
+  struct Case {
+    const char* what;
+    std::optional<std::vector<BYTE>> size;  // "PrinterDataSize" as stored (REG_BINARY), or none
+    std::vector<std::vector<BYTE>> pieces;  // the pieces in the registry
+    DWORD count;                            // pieces handed to the writer
+  };
+  const Case cases[] = {
+      {"no size, no pieces", std::nullopt, {}, 1},
+      {"no size, two pieces", std::nullopt, {Bytes(768, 1), Bytes(232, 2)}, 2},
+      {"a two-byte size", std::vector<BYTE>{0xE8, 0x03}, {Bytes(768, 1), Bytes(232, 2)}, 2},
+      {"an eight-byte size", std::vector<BYTE>{0xE8, 0x03, 0, 0, 0, 0, 0, 0}, {Bytes(768, 1), Bytes(232, 2)}, 2},
+  };
+  // The writers: NT 4, Windows 95, and the ZGB family's, which writes the NT 4 store.
+  using Writer = int (*)(const char*, const BYTE*, DWORD);
+  const std::pair<bool, Writer> writers[] = {
+      {true, NT40WritePrinterDataChunksRtn}, {false, Win95WritePrinterDataChunksRtn}, {true, WritePrinterDataChunksZgb2}};
+  int reached = 0;
+  for (const auto& [nt, write] : writers)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (nt ? " NT 4" : " Windows 95"));
+      Stores st;
+      st.Put(nt, 0, c.pieces);
+      HKEY h = nullptr;
+      ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, st.Key(nt).c_str(), 0, KEY_ALL_ACCESS, &h), 0);
+      ASSERT_EQ(RegDeleteValueA(h, "PrinterDataSize"), 0);
+      if (c.size) {
+        ASSERT_EQ(RegSetValueExA(h, "PrinterDataSize", 0, REG_BINARY, c.size->data(), static_cast<DWORD>(c.size->size())),
+                  0);
+      }
+      RegCloseKey(h);
+      const char* printer = nt ? "RTN NT" : "RTN 95";
+      std::vector<BYTE> buffer(2 * 768, 0x77);
+      plat::testing::CountStoreWrites();
+      EXPECT_EQ(write(printer, buffer.data(), c.count), 0);
+      EXPECT_EQ(plat::testing::StoreWritesCounted(), 0);
+      for (DWORD i = 1; i <= c.count; ++i) {
+        auto [type, bytes] = st.Piece(nt, static_cast<int>(i));
+        if (i <= c.pieces.size()) {
+          EXPECT_EQ(type, static_cast<long>(REG_BINARY)) << i;
+          EXPECT_EQ(bytes, c.pieces[i - 1]) << i;
+        } else {
+          EXPECT_EQ(type, -1) << i;
+        }
+      }
+      // With its size back the same store is written.
+      st.m.SetRegistryDword(HKEY_LOCAL_MACHINE, st.Key(nt), "PrinterDataSize", 1000);
+      EXPECT_EQ(write(printer, buffer.data(), 2), 1);
+      reached += st.Piece(nt, 1).second == std::vector<BYTE>(768, 0x77);
+    }
+  EXPECT_EQ(reached, 12);
 }
 
 // A write that fails part-way puts back what it had written, so no reader joins new and old pieces.
