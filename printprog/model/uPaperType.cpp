@@ -91,7 +91,13 @@ void CPaperType::setPaperTypeDPI(std::u16string_view name, std::u16string_view w
   if (!readNumber(width, w)) w = 0;
   if (!readNumber(height, h)) h = 0;
   if (!readNumber(dpi, d) || !(d > 0)) d = 96;
-  setSize(sizeOf(w / d * 254, kDefaultWidth), sizeOf(h / d * 254, kDefaultHeight));
+  // The ratio is that of the sizes before rounding; a size taken from A4 counts as that size.
+  double cx = w / d * 254, cy = h / d * 254;
+  const int sx = sizeOf(cx, kDefaultWidth), sy = sizeOf(cy, kDefaultHeight);
+  if (sx != sizeOf(cx, 0)) cx = sx;
+  if (sy != sizeOf(cy, 0)) cy = sy;
+  paperSize = SIZE{sx, sy};
+  paperRatio = static_cast<float>(cx / cy);
   paperName = u"USER";
   log.trace(kLoc, u"< setPaperType.");
 }

@@ -86,16 +86,20 @@ TEST(CPaperTypeTest, OrientationOnEmptySizeHasNoRatio) {
   EXPECT_EQ(p.paperRatio, 0);
 }
 
+// The ratio is that of the sizes before they are rounded.
 TEST(CPaperTypeTest, SetPaperTypeDpiTable) {
   const struct {
     const char16_t *width, *height, *dpi;
     int cx, cy;
+    double ratio;
   } cases[] = {
-      {u"96", u"192", u"96", 254, 508},
-      {u"793.7", u"1122.5", u"96", 2100, 2970},
-      {u"90", u"90", u"x", 238, 238},
-      {u"0", u"x", u"96", 2100, 2970},
-      {u"100", u"100", u"0", 265, 265},
+      {u"96", u"192", u"96", 254, 508, 0.5},
+      {u"793.7", u"1122.5", u"96", 2100, 2970, 793.7 / 1122.5},
+      {u"90", u"90", u"x", 238, 238, 1},
+      {u"0", u"x", u"96", 2100, 2970, 2100.0 / 2970},
+      {u"100", u"100", u"0", 265, 265, 1},
+      {u"2.5", u"3.5", u"254", 2, 4, 2.5 / 3.5},
+      {u"0.5", u"1.5", u"254", 2100, 2, 2100 / 1.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(u8(c.width) + "/" + u8(c.height) + "/" + u8(c.dpi));
@@ -103,6 +107,7 @@ TEST(CPaperTypeTest, SetPaperTypeDpiTable) {
     p.setPaperTypeDPI(u"any", c.width, c.height, c.dpi);
     EXPECT_EQ(p.paperSize.cx, c.cx);
     EXPECT_EQ(p.paperSize.cy, c.cy);
+    EXPECT_FLOAT_EQ(p.paperRatio, static_cast<float>(c.ratio));
     EXPECT_EQ(p.paperName, u"USER");
   }
 }
