@@ -243,23 +243,25 @@ TEST_F(WistracConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The converters look their targets up, then read each item their conditions name once, those of single words
-// too, before any word is compared.
+// The converters look their targets up, then ask each of their conditions once, those of single words too,
+// before any word is compared: the trays ask trays 3 and 4 for each kind they may be, then the manual tray.
 TEST_F(WistracConverters, ConvertersLookTheirTargetsUpThenAskEveryConditionBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102, 388, 388}},
       {"AC_OutBin", 1001, {266, 796, 770}},
-      {"AC_PaperSource", 1000, {265, 786, 801, 802}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 786, 801, 802}},
-      {"AC_CoverBin", 1130, {333, 786, 801, 802}},
+      {"AC_PaperSource", 1000, {265, 801, 801, 802, 802, 786}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 801, 801, 802, 802, 786}},
+      {"AC_CoverBin", 1130, {333, 801, 801, 802, 802, 786}},
       {"AC_OffsetCatch", 1055, {331, 770}},
       {"AC_PrintType", 1131, {334, 771}},
       {"AC_OutputSelection", 1168, {444, 266, 770, 331, 796}},
   });
   RunConverterReads(*h->object, {
-      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {786, 1}, {801, 1}, {802, 0}}, 1, {265, 786, 801, 802, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {786, 1}, {801, 1}, {802, 0}}, 1, {265, 801, 801, 802, 802, 786, 265, 265}},
+      {"AC_CoverBin", 1130, "Tray1", {{333, 0}, {786, 0}, {801, 2}, {802, 2}}, 1, {333, 801, 801, 802, 802, 786, 333, 333}},
+      {"AC_OHPInsertSheetBin", 1075, "MSI", {{389, 0}, {786, 1}}, 1, {389, 786, 389, 389}},
       {"AC_OutputSelection", 1168, "NotSpecified", {{444, 1}, {266, 0}, {770, 1}, {331, 1}, {796, 0}}, 1,
        {444, 266, 770, 331, 796, 444, 266, 444, 266}},
   });

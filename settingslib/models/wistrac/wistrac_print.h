@@ -161,6 +161,8 @@ inline constexpr auto kSourceRows = words::Rows(words::Rows(kAutoTrayRows, kOpti
 inline constexpr auto kCoverManualRows = words::Rows(kOptionTrayRows, kManualTrayRows);
 inline constexpr auto kCoverRows = words::Rows(kOptionTrayRows, kFirstTrayRows);
 
+// The trays' tests in the order of their words: trays 3 and 4 for each kind, then the manual tray.
+inline constexpr DWORD kTrayTestOrder[] = {801, 801, 802, 802, 786};
 // One tray converter: the table with the manual tray first, else the table without it.
 template <const char* Name, LONG Keyword, const DWORD& Target, const auto& ManualRows, const auto& Rows>
 struct TrayConverter {
@@ -168,7 +170,7 @@ struct TrayConverter {
   static constexpr ConverterSpec kManual{Name, Keyword, kTargets, ManualRows, kManualTray, kOptionTrays};
   static constexpr ConverterSpec kFirst{Name, Keyword, kTargets, Rows, {}, kOptionTrays};
   static constexpr ConverterChoice kChoices[] = {{&kManual}, {&kFirst}};
-  static constexpr ChoiceSpec kSpec = EveryConditionBeforeTheWords({Name, kChoices});
+  static constexpr ChoiceSpec kSpec = EachTestOnceBeforeTheWordsInOrder({Name, kChoices}, kTrayTestOrder);
 };
 inline constexpr char kPaperSourceName[] = "AC_PaperSource";
 inline constexpr char kOHPInsertSheetBinName[] = "AC_OHPInsertSheetBin";
