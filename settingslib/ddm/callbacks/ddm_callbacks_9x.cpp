@@ -247,13 +247,15 @@ int ConvertFaxEntries9x(const char* printerName, DdmItemList* list, int operatio
   LONG inUse = 0;
   if (!ItemInt(list, 380, &inUse)) return 0;
   size_t count = std::min<size_t>({static_cast<WORD>(inUse), limit, d.fromRoom / kFaxEntryAnsi});
-  std::memset(d.to, 0, bytes);
   if (operation == kCbRead) {
+    std::memset(d.to, 0, bytes);
     std::memcpy(d.to, d.from, count * kFaxEntryAnsi);
     return 1;
   }
+  // The defaults are looked up before the stored entries are cleared: a failed write keeps them.
   LONG d1 = 0, d2 = 0;
   if (count != 0 && (!ItemInt(list, 532, &d1) || !ItemInt(list, 534, &d2))) return 0;
+  std::memset(d.to, 0, bytes);
   for (size_t i = 0; i < count; ++i) {
     const BYTE* fe = d.from + i * kFaxEntryAnsi;
     BYTE* te = d.to + i * kFaxEntryAnsi;

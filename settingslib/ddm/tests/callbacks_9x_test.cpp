@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "callback_test_support.h"
 #include "ddm_test_support.h"
 #include "platform/spool/winspool.h"
@@ -245,6 +248,30 @@ TEST_F(DdmCallbacks9xTest, FaxEntriesFillDefaultsAndStayInBounds) {
   DdmItemList noDefaults;
   noDefaults.AppendInt(380, 1);
   EXPECT_EQ(Call(ConvertFaxEntries9x, 3, stored, item, &noDefaults), 0);
+}
+
+// A write that fails for a missing count or default leaves the stored entries as they were.
+TEST_F(DdmCallbacks9xTest, FailedFaxEntryWritesKeepTheStoredEntries) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<DWORD, LONG>> items;
+    int result;
+    bool cleared;
+  } cases[] = {
+      {"no count", {{532, 5}, {534, 6}}, 0, false},
+      {"no first default", {{380, 1}, {534, 6}}, 0, false},
+      {"no second default", {{380, 1}, {532, 5}}, 0, false},
+      {"no entries, no defaults", {{380, 0}}, 1, true},
+      {"all items", {{380, 1}, {532, 5}, {534, 6}}, 1, true},
+  };
+  for (const Case& c : cases) {
+    DdmItemList list;
+    for (const auto& [id, v] : c.items) list.AppendInt(id, v);
+    Bytes item(50 * 378, 0), stored(50 * 378, 0xEE);
+    EXPECT_EQ(Call(ConvertFaxEntries9x, 3, stored, item, &list), c.result) << c.name;
+    EXPECT_EQ(stored == Bytes(50 * 378, 0xEE), !c.cleared) << c.name;
+    EXPECT_EQ(stored[377] == 0, c.cleared) << c.name;
+  }
 }
 
 TEST_F(DdmCallbacks9xTest, MarginRecords6SwapTheLastTwoValues) {
