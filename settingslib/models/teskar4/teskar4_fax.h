@@ -49,33 +49,29 @@ inline constexpr auto kPaperSizeCommonRows = words::Rows(
                             OutputRows<tembrol::fax::kTenByEleven>()),
                 OutputRows<kCommonTailSizes>()),
     OutputRows<tembrol::kUserSizeWords>());
-inline constexpr auto& kPaperT = tembrol::fax::kPaperSizeT;
-inline constexpr ConverterSpec kPaperCommon{"AC_PaperSize", 1041, kPaperT, kPaperSizeCommonRows};
-inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, kPaperT, kGroup1Rows, kInGroup1};
-inline constexpr ConverterSpec kPaperGroup2{"AC_PaperSize", 1041, kPaperT, kGroup2Rows, kInGroup2};
-inline constexpr ConverterSpec kPaperKai{"AC_PaperSize", 1041, kPaperT, kKaiRows, kInGroup2Kai};
-inline constexpr ConverterSpec kPaperKaiW{"AC_PaperSize", 1041, kPaperT, kKaiWRows, kInGroup2KaiW};
-inline constexpr ConverterSpec kPaperGroup034{"AC_PaperSize", 1041, kPaperT, kGroup034Rows, kInGroups034};
-inline constexpr ConverterChoice kPaperSizeSteps[] = {
-    {&kPaperCommon}, {&kPaperGroup1}, {&kPaperGroup2}, {&kPaperKai}, {&kPaperKaiW}, {&kPaperGroup034},
+// A size converter's steps: the sizes every group has, then the group's own sizes under their conditions.
+template <const char* Name, LONG Keyword, const auto& Targets, const auto& CommonRows>
+struct GroupSizeSteps {
+  static constexpr ConverterSpec kCommon{Name, Keyword, Targets, CommonRows};
+  static constexpr ConverterSpec kGroup1{Name, Keyword, Targets, kGroup1Rows, kInGroup1};
+  static constexpr ConverterSpec kGroup2{Name, Keyword, Targets, kGroup2Rows, kInGroup2};
+  static constexpr ConverterSpec kKai{Name, Keyword, Targets, kKaiRows, kInGroup2Kai};
+  static constexpr ConverterSpec kKaiW{Name, Keyword, Targets, kKaiWRows, kInGroup2KaiW};
+  static constexpr ConverterSpec kGroup034{Name, Keyword, Targets, kGroup034Rows, kInGroups034};
+  static constexpr ConverterChoice kSteps[] = {{&kCommon}, {&kGroup1}, {&kGroup2}, {&kKai}, {&kKaiW}, {&kGroup034}};
+  static constexpr ChoiceSpec kChoice = ConditionsBeforeTheirWords({Name, kSteps});
 };
-inline constexpr ChoiceSpec AC_PaperSize = ConditionsBeforeTheirWords({"AC_PaperSize", kPaperSizeSteps});
+inline constexpr char kPaperSizeName[] = "AC_PaperSize";
+inline constexpr char kOutPaperSizeName[] = "AC_OutPaperSize";
+inline constexpr ChoiceSpec AC_PaperSize =
+    GroupSizeSteps<kPaperSizeName, 1041, tembrol::fax::kPaperSizeT, kPaperSizeCommonRows>::kChoice;
 
 inline constexpr auto kOutPaperSizeCommonRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>());
-inline constexpr auto& kOutT = tembrol::fax::kOutPaperSizeT;
-inline constexpr ConverterSpec kOutCommon{"AC_OutPaperSize", 1002, kOutT, kOutPaperSizeCommonRows};
-inline constexpr ConverterSpec kOutGroup1{"AC_OutPaperSize", 1002, kOutT, kGroup1Rows, kInGroup1};
-inline constexpr ConverterSpec kOutGroup2{"AC_OutPaperSize", 1002, kOutT, kGroup2Rows, kInGroup2};
-inline constexpr ConverterSpec kOutKai{"AC_OutPaperSize", 1002, kOutT, kKaiRows, kInGroup2Kai};
-inline constexpr ConverterSpec kOutKaiW{"AC_OutPaperSize", 1002, kOutT, kKaiWRows, kInGroup2KaiW};
-inline constexpr ConverterSpec kOutGroup034{"AC_OutPaperSize", 1002, kOutT, kGroup034Rows, kInGroups034};
-inline constexpr ConverterChoice kOutPaperSizeSteps[] = {
-    {&kOutCommon}, {&kOutGroup1}, {&kOutGroup2}, {&kOutKai}, {&kOutKaiW}, {&kOutGroup034},
-};
-inline constexpr ChoiceSpec AC_OutPaperSize = ConditionsBeforeTheirWords({"AC_OutPaperSize", kOutPaperSizeSteps});
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    GroupSizeSteps<kOutPaperSizeName, 1002, tembrol::fax::kOutPaperSizeT, kOutPaperSizeCommonRows>::kChoice;
 
 // The custom edges in 0.1 mm: the user-paper limits of this generation.
 inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 889, 2970};
