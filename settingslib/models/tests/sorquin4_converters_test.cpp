@@ -267,8 +267,9 @@ TEST_F(Sorquin4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
+      // The defaults are the Vantoro ones: the finisher and the inner output tray asked after the targets.
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 4097, 271, 4112}},
+                                   4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_FrontCoverBin", 1138, {407, 810, 807}},
