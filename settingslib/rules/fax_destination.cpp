@@ -303,6 +303,7 @@ int CFaxBookConverter::CommitCount(CAttrSet& local, Arg next) {
 }
 
 int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && noneIsEmpty_) value = "";
   const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
   if (keywordId != keywordId_ || !value) return refuse();
   // A fax driver serves at once; a printer's fax unit is asked once the count is looked up (so never without a
@@ -398,7 +399,9 @@ CFaxDestinationConverter::CFaxDestinationConverter(CMemberLists& owner, const Fa
       line_(spec.line),
       kind_(spec.kind),
       weighsItself_(spec.weighsItself),
-      syntax_(*spec.syntax) {}
+      syntax_(*spec.syntax) {
+  noneIsEmpty_ = spec.noneIsEmpty;
+}
 
 bool CFaxDestinationConverter::G4Allowed(const CAttrSet& set) const {
   if (!syntax_.g4) return false;

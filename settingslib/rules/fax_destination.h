@@ -251,6 +251,7 @@ class CFaxBookConverter : public CAttrConverter {
   // The short-dial forms in force for the set's card type.
   std::span<const FaxShortForm> ShortForms(const CAttrSet& set) const;
   const FaxBookParams& params_;
+  bool noneIsEmpty_ = false;  // no value text reads as the empty one
 
  private:
   const FaxCardRoom* CardRoom(const CAttrSet& set) const;
@@ -271,6 +272,7 @@ struct FaxDestinationSpec {
   const FaxDestinationSyntax* syntax = &kCommonFaxDestination;
   FaxEntryGates gates = {};
   bool weighsItself = true;  // the budget must take this destination too, not only those before it
+  bool noneIsEmpty = false;  // no value text is read as the empty one (by default it is refused at once)
 };
 
 // A destination number with its line.

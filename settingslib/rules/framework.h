@@ -423,6 +423,16 @@ CConstraintRule& MakeRuleClassIn(CMemberLists& owner) {
   return owner.MakeIn<T>(L);
 }
 
+// A hand-written converter taking no value text as the empty one.
+template <class T>
+class CNoneAsEmpty : public T {
+ public:
+  using T::T;
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override {
+    return T::Convert(keywordId, value ? value : "", set);
+  }
+};
+
 // One entry of a member list: a converter or rule table, a refusing or switched-off converter, or a
 // hand-written member. A table entry joins the list its name's prefix gives unless In() names another.
 // One address and its kind: member lists are long, and each address is one the loader sets.

@@ -72,13 +72,13 @@ constexpr MemberSpec kMembers[] = {
     AC_DashedLineCycle,
     AC_TTBitmap,
     AC_OutBin,
-    MakeClass<AC_OutputSelection>,
+    MakeClass<CNoneAsEmpty<AC_OutputSelection>>,
     AC_SintenBoxNumber,
     MakeClass<AC_SintenBoxPassword>,
     AC_PrintToCover,
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
-    MakeClass<AC_Staple>,
+    MakeClass<CNoneAsEmpty<AC_Staple>>,
     // Constraint rules: print types and paper sizes.
     CSR_PRINTTYPEtoCOLLATE,
     CSR_PRINTTYPEtoDOCUMENTNAME,
@@ -126,7 +126,7 @@ static_assert(std::size(kMembers) == 75);
 
 // The fax drivers: resolutions without 1200 dpi, "Auto" at 600.
 namespace fax {
-inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, frelsk::kResT, words::kResRows};
+inline constexpr ConverterSpec AC_Res = NoneAsEmpty({"AC_Res", 1007, frelsk::kResT, words::kResRows});
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmDesprinFAX", {}, {}, {}};
 }  // namespace fax
 constexpr MemberSpec kFaxMembers[] = {

@@ -90,8 +90,8 @@ const RegisterModel<CQvDdmFostrelKZT6PL_FAX> kThird1139{FostrelFaxDriverName(1),
 // In construction order; each replaces the inherited member of its name, but the ROM-version converter.
 constexpr MemberSpec kVupMembers[] = {
     // Print settings.
-    MakeClass<vup::AC_UseSaddleStapler>,
-    MakeClass<vup::AC_Folding>,
+    MakeClass<CNoneAsEmpty<vup::AC_UseSaddleStapler>>,
+    MakeClass<CNoneAsEmpty<vup::AC_Folding>>,
     vup::AC_SwitchDuplexInJob,
     // Device options.
     MakeClass<vup::DEVAC_ROMVERSION>,

@@ -12,21 +12,21 @@
 
 namespace fostrel {
 
-// ---- fax destinations: a book of 50 records whose confidential boxes go to 999
+// ---- fax destinations: a book of 50 records whose confidential boxes go to 999; no value text is the empty one
 
 namespace fax {
 inline constexpr FaxBookParams kBook{.mailboxMax = 999};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .noneIsEmpty = true};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .noneIsEmpty = true};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .noneIsEmpty = true};
 using dumarel::AC_AdjustColorBalance;
 }  // namespace fax
 
 // ---- the Dumarel printers' version-up: the same words as CQvDdmFostrel_a, the saddle fold, the second fold
-// and the duplex switch only with the second ROM version
+// and the duplex switch only with the second ROM version; no value text is the empty one
 
 namespace vup {
 inline constexpr const char* kOwner = "CQvDdmDumarelVup_a";
@@ -44,8 +44,8 @@ class AC_Folding : public fostrel::AC_Folding {
 };
 
 inline constexpr WordGate kSwitchGates[] = {{"Yes", "Yes", kRomVersion2}};
-inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows,
-                                                    {}, kSwitchGates};
+inline constexpr ConverterSpec AC_SwitchDuplexInJob =
+    NoneAsEmpty({"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows, {}, kSwitchGates});
 
 // The newer generation's paper types by size, the output size read first.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, A,
@@ -62,7 +62,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQ
 namespace kzt6pl::fax {
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmFostrelKZT6PL_FAX", {}, {}, {}};
 // The printer's resolutions but 1200 dots per inch.
-using palven::AC_Res;
+inline constexpr ConverterSpec AC_Res = NoneAsEmpty(palven::AC_Res);
 }  // namespace kzt6pl::fax
 
 }  // namespace fostrel

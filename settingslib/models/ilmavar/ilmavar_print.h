@@ -1,5 +1,6 @@
 // The print-setting converters of CQvDdmIlmavar: trays 6 and 7 by the two kinds of high-capacity feeder (810),
-// paper types that need the second kind, the perfect binder's cover, and the line-weight adjustment.
+// paper types that need the second kind, the perfect binder's cover, and the line-weight adjustment. Each reads
+// no value text as the empty one.
 #pragma once
 
 #include "settingslib/models/quintar/quintarpl_print.h"
@@ -21,7 +22,7 @@ struct FeederTrays {
   static constexpr ConverterSpec kind4{Name, Keyword, Targets, Rows4, kFeeder4, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&kind2}, {&kind4}, {&plain}};
-  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
+  static constexpr ChoiceSpec spec = MissingValueAsEmpty(TargetsBeforeTheChoice({Name, choices}));
 };
 
 inline constexpr ChoiceSpec AC_PaperSource =
@@ -47,24 +48,24 @@ inline constexpr ChoiceSpec AC_SeparatorSheet =
 // before any word.
 inline constexpr LONG kSecondKind[] = {4, kListEnd};
 inline constexpr WordGate kSecondKindTypes[] = {{"SuperThick", "SuperThickS1", {810, kSecondKind}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS =
+inline constexpr ConverterSpec AC_PaperTypeForAPS = NoneAsEmpty(
     AskingConditions({"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT, quintar::kPaperTypeForApsRows, {},
                       kSecondKindTypes},
-                     ConvConditions::AfterTheTargets);
+                     ConvConditions::AfterTheTargets));
 
 // Line weight -2 to 2.
 inline constexpr DWORD kAdjustLineWeightT[] = {8278};
-inline constexpr ConverterSpec AC_AdjustLineWeight{"AC_AdjustLineWeight", 1440, kAdjustLineWeightT, ConvKind::Number,
-                                                   -2, 2};
+inline constexpr ConverterSpec AC_AdjustLineWeight =
+    NoneAsEmpty({"AC_AdjustLineWeight", 1440, kAdjustLineWeightT, ConvKind::Number, -2, 2});
 
 // The perfect binder's cover: the heavier and coated types, Tray6 and Tray7 only with the second kind.
 inline constexpr WordGate kSecondKindCoverTypes[] = {{"SuperThick", "PreprintedSuperThickS1", {810, kSecondKind}}};
-inline constexpr ConverterSpec AC_PerfectBndCoverPaperType =
+inline constexpr ConverterSpec AC_PerfectBndCoverPaperType = NoneAsEmpty(
     AskingConditions({"AC_PerfectBndCoverPaperType", 1466, quintarpl::kCoverTypeT, quintarpl::kCoverTypeRows, {},
                       kSecondKindCoverTypes},
-                     ConvConditions::AfterTheTargets);
+                     ConvConditions::AfterTheTargets));
 inline constexpr ConverterChoice kCoverBinChoices[] = {{&quintarpl::kCoverBin4}, {&quintarpl::kCoverBinPlain}};
 inline constexpr ChoiceSpec AC_PerfectBndCoverBin =
-    TargetsBeforeTheChoice({"AC_PerfectBndCoverBin", kCoverBinChoices});
+    MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_PerfectBndCoverBin", kCoverBinChoices}));
 
 }  // namespace ilmavar

@@ -750,6 +750,49 @@ TEST(FaxBookSteps, WithoutASetTheTextAloneOrNothing) {
   }
 }
 
+// A destination reading no value text as the empty one goes through the same steps as the empty text (the count
+// and the G4 kit read, then the count again; the empty number refused, the record and count left); without that
+// no value text is refused before anything is read.
+constexpr FaxDestinationSpec kNumberNoneRefused{.name = "AC_FaxToNumber", .keywordId = 1016};
+constexpr FaxDestinationSpec kNumberNoneEmpty{.name = "AC_FaxToNumber", .keywordId = 1016, .noneIsEmpty = true};
+constexpr FaxDestinationSpec kEmptyNumberNoneEmpty{.name = "AC_FaxToNumber",
+                                                   .keywordId = 1016,
+                                                   .book = &kPalvenBook,
+                                                   .syntax = &kPalvenDestination,
+                                                   .noneIsEmpty = true};
+constexpr ConverterMaker kNoneRefusedMembers[] = {MakeFaxDestination<kNumberNoneRefused>};
+constexpr ConverterMaker kNoneEmptyMembers[] = {MakeFaxDestination<kNumberNoneEmpty>};
+constexpr ConverterMaker kEmptyNumberMembers[] = {MakeFaxDestination<kEmptyNumberNoneEmpty>};
+
+TEST(FaxBookSteps, NoValueTextAsTheEmptyOneWhereTheDestinationSaysSo) {
+  const std::vector<DWORD> looked{380, 784, 380};
+  struct Case {
+    const char* book;
+    std::span<const ConverterMaker> members;
+    const char* value;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"refusing", kNoneRefusedMembers, nullptr, {}}, {"refusing", kNoneRefusedMembers, "", looked},
+      {"common", kNoneEmptyMembers, nullptr, looked}, {"common", kNoneEmptyMembers, "", looked},
+      {"palven", kEmptyNumberMembers, nullptr, looked}, {"palven", kEmptyNumberMembers, "", looked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.book) + " " + (c.value ? "''" : "(none)"));
+    FaxModel model(c.members, 50);
+    std::memset(model.Record(3), 0x55, kSize);
+    const std::vector<BYTE> before(model.Record(3), model.Record(3) + kSize);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, value] : {std::pair<DWORD, LONG>{380, 3}, {784, 1}})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, value, reads));
+    EXPECT_EQ(model.Offer(1016, c.value, &set), 0);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(Count(set), 3);
+    EXPECT_EQ(std::vector<BYTE>(model.Record(3), model.Record(3) + kSize), before);
+    EXPECT_EQ(model.Offer(1016, c.value, nullptr), 0);
+  }
+}
+
 // A converter whose count cannot be written.
 template <class Base>
 class FailingCommit : public Base {

@@ -442,6 +442,47 @@ TEST(TableConverter, NoValueReadsAsTheEmptyOneWhereTheConverterSaysSo) {
   }
 }
 
+// A hand-written converter that refuses no value text before it looks its target up and clears the target for
+// the empty text; made through the kit's adapter it takes no value text as the empty one.
+class AC_Clear : public CAttrConverter {
+ public:
+  explicit AC_Clear(CMemberLists& owner) : CAttrConverter(owner, "AC_Clear") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override {
+    if (keywordId != 1134 || !value) return CAttrConverter::Convert(keywordId, value, set);
+    if (set && GetAttrInt(set, 70) < 0) return 0;
+    if (*value) return 0;
+    if (set) static_cast<CAttrIntValue*>(FindAttr(set, 70))->SetValue(0);
+    return 1;
+  }
+};
+
+TEST(HandWrittenConverter, NoValueReadsAsTheEmptyOneThroughTheAdapter) {
+  struct Case {
+    bool adapted;
+    const char* value;
+    int result;
+    std::vector<DWORD> reads;
+    LONG stored;
+  };
+  const Case cases[] = {
+      {false, nullptr, 0, {}, 9}, {false, "", 1, {70}, 0}, {true, nullptr, 1, {70}, 0},
+      {true, "", 1, {70}, 0},     {true, "x", 0, {70}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.adapted ? "adapted " : "") + (c.value ? c.value : "(none)"));
+    Owner o;
+    CAttrConverter& conv = c.adapted ? o.Make<CNoneAsEmpty<AC_Clear>>() : o.Make<AC_Clear>();
+    EXPECT_EQ(conv.name(), "AC_Clear");
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(70, std::make_unique<modeltest::NotedInt>(70, 9, reads));
+    EXPECT_EQ(conv.Convert(1134, c.value, &set), c.result);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(GetAttrInt(&set, 70), c.stored);
+    EXPECT_EQ(conv.Convert(1134, c.value, nullptr), c.result);
+  }
+}
+
 // A mailbox number written as its own text.
 constexpr DWORD kBoxTarget[] = {60};
 constexpr ConverterSpec AC_Box{"AC_Box", 1158, kBoxTarget, ConvKind::NumberText, 1, 200};
