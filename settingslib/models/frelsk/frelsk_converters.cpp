@@ -72,6 +72,26 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
+int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444};
+  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg bin, Arg selection) {
+    const Arg v[] = {bin, selection};
+    return set ? AssignAttributeValues(&local, v) : 1;
+  };
+  auto is = [&](const char* word) { return lstrcmpiA(value, word) == 0; };
+  // The words in their order, each asking its own options (without a set none holds).
+  if (is("Finisher") && AttrValueIn(set, 807, kOne)) return write(12, kAnyValue);
+  if (is("MainTray") && AttrValueIn(set, 807, kThree)) return write(23, kAnyValue);
+  if (is("Finisher") && AttrValueIn(set, 807, kThree)) return write(12, kAnyValue);
+  if (is("BookletTray") && AttrValueIn(set, 807, kThree) && AttrValueIn(set, 794, kOne)) return write(21, kAnyValue);
+  if (is("MainTray") && !AttrValueIn(set, 807, kThree)) return write(1, kAnyValue);
+  if (is("SideJun") && AttrValueIn(set, 780, kOne)) return write(15, 2);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -83,7 +103,10 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
-  if (AttrValueIn(set, 807, kOneOrThree)) {
+  // The finisher is asked for the words it decides, when one is given.
+  const bool position = ChoosePositionAsItNeeds(value, finishing::kStaplePositions, nullptr).matched;
+  const bool mixed = lstrcmpiA(value, "MixSize") == 0 || lstrcmpiA(value, "MixSize2") == 0;
+  if ((position || mixed) && AttrValueIn(set, 807, kOneOrThree)) {
     if (const PositionChoice p = ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set); p.matched)
       return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(9, 1542, 1, kAnyValue);
@@ -104,7 +127,11 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
-  if (AttrValueIn(set, 807, kThree)) {
+  // The finisher is asked for the words it decides, when one is given.
+  const bool position = ChoosePositionAsItNeeds(value, finishing::kPunchPositions, nullptr,
+                                                finishing::SheetReads::PagesFirst, NamedForms::PortraitCode)
+                            .matched;
+  if ((position || lstrcmpiA(value, "MixSize") == 0) && AttrValueIn(set, 807, kThree)) {
     // The LAND form takes the PORT form's code.
     const PositionChoice p = ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set,
                                                      finishing::SheetReads::PagesFirst, NamedForms::PortraitCode);

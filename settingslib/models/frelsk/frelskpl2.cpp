@@ -54,7 +54,7 @@ const RegisterModel<CQvDdmFrelskPL2_aFAXVariant1> kVariantFaxes[] = {
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
-    MakeChoice<AC_OutBin>,
+    MakeClass<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     MakeWordFirstChoice<AC_OffsetCatch>,
     AC_UseSaddleStapler,

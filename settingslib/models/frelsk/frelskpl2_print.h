@@ -53,34 +53,12 @@ inline constexpr ConverterChoice kSetDefaultChoices[] = {
 inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output bins (266) by the installed finisher: its bin with kind 1; with kind 3 its own main tray and, with the
-// booklet tray, the booklet bin; the side tray where installed.
-inline constexpr ConvGate kWithFinisher1[] = {kFinisher1};
-inline constexpr DWORD kOutBinT[] = {266, 444};
-inline constexpr Arg kOutBinFinisher1Rows[] = {
-    "Finisher", 12, X,
-    "MainTray", 1,  X,
-    "SideJun",  15, 2,
+// booklet tray, the booklet bin; the side tray where installed. Each word asks its options where it is reached.
+class AC_OutBin : public CAttrConverter {
+ public:
+  explicit AC_OutBin(CMemberLists& owner) : CAttrConverter(owner, "AC_OutBin") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr Arg kOutBinFinisher3Rows[] = {
-    "MainTray",    23, X,
-    "Finisher",    12, X,
-    "BookletTray", 21, X,
-    "SideJun",     15, 2,
-};
-inline constexpr Arg kOutBinRows[] = {
-    "MainTray", 1,  X,
-    "SideJun",  15, 2,
-};
-inline constexpr WordGate kOutBinOptions[] = {{"SideJun", "SideJun", kSideTray}};
-inline constexpr WordGate kOutBinFinisher3Options[] = {{"BookletTray", "BookletTray", kBookletTray},
-                                                       {"SideJun", "SideJun", kSideTray}};
-inline constexpr ConverterSpec kOutBinFinisher1{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher1Rows, kWithFinisher1,
-                                                kOutBinOptions};
-inline constexpr ConverterSpec kOutBinFinisher3{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher3Rows, kWithFinisher3,
-                                                kOutBinFinisher3Options};
-inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher1}, {&kOutBinFinisher3}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output destination (444) and the output bin (266) that an unspecified destination takes from the finisher.
 class AC_OutputSelection : public CAttrConverter {

@@ -405,7 +405,7 @@ TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // A text the defaults refuse asks no condition; the empty text asks the finisher (807) and then the paper type
-// (388) once each. The output bin asks the finisher before its first words.
+// (388) once each. A word no converter knows asks no option either.
 TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -413,10 +413,10 @@ TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                        339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097};
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, defaults},
-      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 807}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
       {"AC_OutputSelection", 1168, {444, 266}},
   });
   const auto defaultsWith = [&](LONG finisher, LONG paperType) {
@@ -456,7 +456,7 @@ TEST_F(FrelskPL2Converters, FinishingWordsReadTheSheetAndTheBinTableAsTheyNeedTh
       {"AC_Staple", 1006, "UpperLeft", stapler, 1, reads(staple, {807, 295, 7})},
       {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, reads(staple, {807, 295})},
       {"AC_Staple", 1006, "MixSize2", stapler, 1, reads(staple, {807})},
-      {"AC_Staple", 1006, "SaddleStich", stapler, 1, reads(staple, {807, 794})},
+      {"AC_Staple", 1006, "SaddleStich", stapler, 1, reads(staple, {794})},
       {"AC_Punch", 1042, "Upper", puncher, 1, reads(punch, {807, 295, 7})},
       {"AC_Punch", 1042, "UpperPORT", puncher, 1, reads(punch, {807, 295})},
       {"AC_Punch", 1042, "MixSize", puncher, 1, reads(punch, {807})},
@@ -471,6 +471,42 @@ TEST_F(FrelskPL2Converters, FinishingWordsReadTheSheetAndTheBinTableAsTheyNeedTh
       {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 3}, {794, 0}, {320, 0}}), 1,
        reads(output, {807, 807, 794, 320})},
       {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 0}, {320, 2}}), 1, reads(output, {807, 807})},
+  });
+  Close();
+}
+
+// Each output bin word asks its own options where the word is reached: "Finisher" the finisher of kind 1, then of
+// kind 3; "MainTray" the finisher of kind 3, then again for the main tray without it; "BookletTray" the finisher,
+// then the booklet tray; "SideJun" the side tray alone. The edge and mixed-size words of the staple and the punch
+// ask the finisher, "None" and "SaddleStich" do not.
+TEST_F(FrelskPL2Converters, OutBinAndFinishingWordsAskTheirOptionsAtTheWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bin = {266, 444}, staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7};
+  const auto reads = [](const std::vector<DWORD>& targets, const std::vector<DWORD>& between) {
+    return Written(Then(targets, between), targets);
+  };
+  const auto bins = [](std::vector<Item> options) {
+    std::vector<Item> items = {{266, 0}, {444, 0}};
+    items.insert(items.end(), options.begin(), options.end());
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "Finisher", bins({{807, 1}, {794, 1}, {780, 1}}), 1, reads(bin, {807})},
+      {"AC_OutBin", 1001, "Finisher", bins({{807, 3}, {794, 1}, {780, 1}}), 1, reads(bin, {807, 807})},
+      {"AC_OutBin", 1001, "Finisher", bins({{807, 0}, {794, 1}, {780, 1}}), 0, {266, 444, 807, 807}},
+      {"AC_OutBin", 1001, "MainTray", bins({{807, 3}, {794, 1}, {780, 1}}), 1, reads(bin, {807})},
+      {"AC_OutBin", 1001, "MainTray", bins({{807, 1}, {794, 1}, {780, 1}}), 1, reads(bin, {807, 807})},
+      {"AC_OutBin", 1001, "BookletTray", bins({{807, 3}, {794, 1}, {780, 1}}), 1, reads(bin, {807, 794})},
+      {"AC_OutBin", 1001, "BookletTray", bins({{807, 1}, {794, 1}, {780, 1}}), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "SideJun", bins({{807, 3}, {794, 1}, {780, 1}}), 1, reads(bin, {780})},
+      {"AC_OutBin", 1001, "SideJun", bins({{807, 3}, {794, 1}, {780, 0}}), 0, {266, 444, 780}},
+      {"AC_Staple", 1006, "None", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, 3}}, 1, reads(staple, {})},
+      {"AC_Staple", 1006, "MixSize", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, 0}}, 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "SaddleStich", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, 0}, {794, 0}}, 0,
+       Then(staple, {794})},
+      {"AC_Punch", 1042, "None", {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 0}}, 1, reads(punch, {})},
+      {"AC_Punch", 1042, "Left", {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 1}, {295, 1}}, 0, Then(punch, {807})},
   });
   Close();
 }
