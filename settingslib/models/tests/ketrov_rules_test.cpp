@@ -502,24 +502,30 @@ TEST_F(KetrovRules, FoldingRuleReadsTheFinisherAfterItsFirstRows) {
   Close();
 }
 
+// A named rule's case through ExpectCallReads: its items, answer and the counts of the tallied items.
+struct NamedRuleReads {
+  const char* rule;
+  CallReadsCase reads;
+};
+void RunNamedRuleReads(CDrvQvBase& object, const std::vector<ReadTally>& tallies,
+                       const std::vector<NamedRuleReads>& cases) {
+  for (const NamedRuleReads& c : cases) {
+    CConstraintRule* rule = RuleNamed(object, c.rule);
+    EXPECT_NE(rule, nullptr) << c.rule;
+    ExpectCallReads(c.rule, [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; }, tallies, c.reads);
+  }
+}
+
 // The folding rules over the paper type try the rows of every finisher type first; the finisher type is read
 // once, only when none of them matched, before the rows of "Thick" and "SuperThick".
 TEST_F(KetrovRules, FoldingPaperTypeRulesReadTheFinisherBeforeTheThickRows) {
   ASSERT_NE(Open(), nullptr);
-  const auto check = [&](const char* name) {
-    CConstraintRule* rule = RuleNamed(*h->object, name);
-    EXPECT_NE(rule, nullptr) << name;
-    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
-  };
   const std::vector<Item> cover = {{404, 1}, {407, 4}};
   const auto with = [](std::vector<Item> items, const std::vector<Item>& more) {
     items.insert(items.end(), more.begin(), more.end());
     return items;
   };
-  const struct {
-    const char* rule;
-    CallReadsCase reads;
-  } cases[] = {
+  RunNamedRuleReads(*h->object, {{"807", {807}}}, {
       {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 56}, {4097, 2}, {807, 7}}, 1, {0}}},
       {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 12}, {4097, 4}, {807, 7}}, 0, {0}}},
       {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 1}, {4097, 4}, {807, 7}}, 1, {1}}},
@@ -531,8 +537,7 @@ TEST_F(KetrovRules, FoldingPaperTypeRulesReadTheFinisherBeforeTheThickRows) {
       {"CSR_COVERBINtoFOLDING", {with({{388, 12}, {4097, 4}, {807, 7}}, cover), 0, {0}}},
       {"CSR_COVERBINtoFOLDING", {with({{388, 1}, {4097, 4}, {807, 16}}, cover), 0, {1}}},
       {"CSR_COVERBINtoFOLDING", {{{388, 1}, {4097, 4}, {807, 16}, {404, 0}, {405, 0}, {406, 0}}, 1, {0}}},
-  };
-  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}}, c.reads);
+  });
   Close();
 }
 
@@ -540,15 +545,7 @@ TEST_F(KetrovRules, FoldingPaperTypeRulesReadTheFinisherBeforeTheThickRows) {
 // finisher type when it is reached, that is when the blocks before it matched no row.
 TEST_F(KetrovRules, OutputSelectionRulesAskTheFinisherAtEachBlockReached) {
   ASSERT_NE(Open(), nullptr);
-  const auto check = [&](const char* name) {
-    CConstraintRule* rule = RuleNamed(*h->object, name);
-    EXPECT_NE(rule, nullptr) << name;
-    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
-  };
-  const struct {
-    const char* rule;
-    CallReadsCase reads;
-  } cases[] = {
+  RunNamedRuleReads(*h->object, {{"807", {807}}}, {
       {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 84}, {444, 0}, {807, 10}}, 0, {1}}},
       {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 9}, {444, 1}, {807, 10}}, 1, {3}}},
       {"CSR_OUTPUTSELECTtoPAPERTYPE", {{{265, 4}, {388, 9}, {444, 1}, {807, 7}}, 0, {2}}},
@@ -560,8 +557,7 @@ TEST_F(KetrovRules, OutputSelectionRulesAskTheFinisherAtEachBlockReached) {
       {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 85}, {444, 0}, {807, 10}, {404, 1}, {407, 4}}, 0, {1}}},
       {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 3}, {444, 1}, {807, 10}, {404, 1}, {407, 4}}, 1, {3}}},
       {"CSR_COVERtoOUTBINtoPAPERTYPE", {{{388, 3}, {444, 1}, {807, 16}, {404, 0}, {405, 0}, {406, 0}}, 1, {0}}},
-  };
-  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}}, c.reads);
+  });
   Close();
 }
 
@@ -571,21 +567,13 @@ TEST_F(KetrovRules, OutputSelectionRulesAskTheFinisherAtEachBlockReached) {
 // otherwise the finisher type (7) and the staple position.
 TEST_F(KetrovRules, PaperTypeFinishingRulesAskTheFinisherWhereTheirStepsReachIt) {
   ASSERT_NE(Open(), nullptr);
-  const auto check = [&](const char* name) {
-    CConstraintRule* rule = RuleNamed(*h->object, name);
-    EXPECT_NE(rule, nullptr) << name;
-    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
-  };
   const std::vector<Item> cover = {{404, 1}, {407, 4}};
   const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 0}};
   const auto with = [](std::vector<Item> items, const std::vector<Item>& more) {
     items.insert(items.end(), more.begin(), more.end());
     return items;
   };
-  const struct {
-    const char* rule;
-    CallReadsCase reads;  // counts: 807, 326
-  } cases[] = {
+  RunNamedRuleReads(*h->object, {{"807", {807}}, {"326", {326}}}, {
       {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 56}, {344, 257}, {807, 7}}, 0, {0, 0}}},
       {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 29}, {344, 257}, {807, 7}}, 0, {1, 0}}},
       {"CSR_PUNCHtoPAPERTYPE", {{{265, 4}, {388, 29}, {344, 257}, {807, 10}}, 1, {1, 0}}},
@@ -604,8 +592,7 @@ TEST_F(KetrovRules, PaperTypeFinishingRulesAskTheFinisherWhereTheirStepsReachIt)
       {"CSR_OUTBINtoPAPERTYPEAPS", {{{265, 7}, {4102, 26}, {326, 774}, {807, 16}}, 0, {0, 1}}},
       {"CSR_COVERBINtoPAPERTYPE", {with({{388, 85}, {326, 259}, {807, 7}}, cover), 0, {2, 2}}},
       {"CSR_COVERBINtoPAPERTYPE", {with({{388, 26}, {326, 259}, {807, 7}}, noCover), 1, {0, 0}}},
-  };
-  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}, {"326", {326}}}, c.reads);
+  });
   Close();
 }
 
