@@ -151,27 +151,6 @@ inline const RegisteredClass* ClassNamed(const std::string& className) {
   return nullptr;
 }
 
-// A mark in an expected read order: one write through the gathered targets, which reads each of them twice
-// (checked, then set).
-inline constexpr DWORD kWriteMark = 0;
-// The read order with each write mark expanded into the write's reads of `gathered`.
-inline std::vector<DWORD> WithWrites(const std::vector<DWORD>& reads, const std::vector<DWORD>& gathered) {
-  std::vector<DWORD> out;
-  for (DWORD id : reads) out = id == kWriteMark ? Written(std::move(out), gathered) : Then(std::move(out), {id});
-  return out;
-}
-
-// One call of a class's device converter (keyword 0, no text): the targets it gathers, the items given, its reads in
-// order (kWriteMark for each write through the targets) and the items it changes; every other item stays as given.
-struct ClassConverterCase {
-  const char* className;
-  const char* converter;
-  std::vector<DWORD> gathered;
-  std::vector<Item> items;
-  std::vector<DWORD> reads;
-  std::vector<Item> changed;
-};
-
 // ---- stored items that device records read, filled for a sweep
 
 namespace device_items {
@@ -224,19 +203,14 @@ inline void FillDeviceItems(size_t textLength) {
 class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<std::string> {
  protected:
   // The case on a fresh printer of its class (its Windows NT row): answer 1, the reads in order, the items after.
-  void RunClassConverter(const ClassConverterCase& k) {
+  void RunClassConverter(const ClassDeviceConverterCase& k) {
     SCOPED_TRACE(std::string(k.className) + " " + k.converter);
     const RegisteredClass* found = ClassNamed(k.className);
     ASSERT_NE(found, nullptr);
     ASSERT_TRUE(InstallClass(*found));
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    CallReadsCase reads{.items = k.items, .answer = 1, .order = WithWrites(k.reads, k.gathered)};
-    std::map<DWORD, LONG> after;
-    for (const Item& i : k.items) after[i.id] = i.value;
-    for (const Item& i : k.changed) after[i.id] = i.value;
-    for (auto [id, v] : after) reads.after.push_back({id, v});
-    RunConverterCallReads(*h->object, {}, {{k.converter, 0, "", reads}});
+    RunDeviceConverterReads(*h->object, {ReadsCaseOf(k)});
     Close();
   }
   // False (with a failure) when the printer does not make the class.

@@ -27,16 +27,13 @@ TEST(EveryClassList, HoldsEveryCreatorOfTheRegistry) {
   EXPECT_EQ(EveryFamily(), families);
 }
 
-// A class is found by name on its Windows NT row; a write mark stands for the write's two passes over the targets.
-TEST(EveryClassList, ClassesByNameAndWriteMarks) {
+// A class is found by name on its Windows NT row.
+TEST(EveryClassList, ClassesByName) {
   const RegisteredClass* lorvan = ClassNamed("CQvDdmLorvan");
   ASSERT_NE(lorvan, nullptr);
   EXPECT_EQ(lorvan->className, "CQvDdmLorvan");
   EXPECT_FALSE(lorvan->win9x);
   EXPECT_EQ(ClassNamed("CQvDdmNoSuchClass"), nullptr);
-  EXPECT_EQ(WithWrites({805, kWriteMark, 389, kWriteMark}, {265, 389}),
-            (std::vector<DWORD>{805, 265, 389, 265, 389, 389, 265, 389, 265, 389}));
-  EXPECT_EQ(WithWrites({805}, {265}), (std::vector<DWORD>{805}));
 }
 
 }  // namespace

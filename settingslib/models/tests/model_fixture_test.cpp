@@ -25,6 +25,23 @@ class ModelFixture : public ModelTest {};
 
 // At the Lorvan class's least version a built-in registration has the same driver name and version; the
 // printer still reads and writes the memory items.
+// A write mark stands for the write's two passes over the gathered targets; a device converter's case keeps the
+// items given and puts the changed ones in.
+TEST(DeviceConverterCases, WriteMarksAndItemsAfter) {
+  EXPECT_EQ(WithWrites({805, kWriteMark, 389, kWriteMark}, {265, 389}),
+            (std::vector<DWORD>{805, 265, 389, 265, 389, 389, 265, 389, 265, 389}));
+  EXPECT_EQ(WithWrites({805}, {265}), (std::vector<DWORD>{805}));
+  const DeviceConverterReadsCase c =
+      ReadsCaseOf({"CQvDdmX", "DEVAC_X", {265}, {{805, 3}, {265, 4}}, {805, kWriteMark}, {{265, 7}}});
+  EXPECT_EQ(c.converter, "DEVAC_X");
+  EXPECT_EQ(c.reads, (std::vector<DWORD>{805, 265, 265}));
+  ASSERT_EQ(c.after.size(), 2u);
+  EXPECT_EQ(c.after[0].id, 265u);
+  EXPECT_EQ(c.after[0].value, 7);
+  EXPECT_EQ(c.after[1].id, 805u);
+  EXPECT_EQ(c.after[1].value, 3);
+}
+
 TEST_F(ModelFixture, MemoryItemsWinOverABuiltInRegistration) {
   const std::string name = catalogue::LorvanDriverName();
   const auto& rows = ddm::ModuleRegistrationRows();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -213,6 +214,15 @@ inline std::vector<DWORD> Joined(std::initializer_list<std::vector<DWORD>> parts
   std::vector<DWORD> all;
   for (const std::vector<DWORD>& part : parts) all = Then(std::move(all), part);
   return all;
+}
+// A mark in an expected read order: one write through the gathered targets, which reads each of them twice
+// (checked, then set).
+inline constexpr DWORD kWriteMark = 0;
+// The read order with each write mark expanded into the write's reads of `gathered`.
+inline std::vector<DWORD> WithWrites(const std::vector<DWORD>& reads, const std::vector<DWORD>& gathered) {
+  std::vector<DWORD> out;
+  for (DWORD id : reads) out = id == kWriteMark ? Written(std::move(out), gathered) : Then(std::move(out), {id});
+  return out;
 }
 
 // A word of a converter that asks its own item's present value only for the word that clears it: the item's
@@ -428,6 +438,26 @@ inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<Device
     ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
                     {.items = c.items, .answer = 1, .order = c.reads, .after = c.after});
   }
+}
+// A device converter's update of the class `className` (for runners that make an object of the class): the
+// targets it gathers, the items given, its reads in order (kWriteMark for each write through the targets) and the
+// items it changes; every other item stays as given.
+struct ClassDeviceConverterCase {
+  const char* className;
+  const char* converter;
+  std::vector<DWORD> gathered;
+  std::vector<Item> items;
+  std::vector<DWORD> reads;
+  std::vector<Item> changed;
+};
+// The case as RunDeviceConverterReads takes it: the reads with their writes, the items given with the changed put in.
+inline DeviceConverterReadsCase ReadsCaseOf(const ClassDeviceConverterCase& k) {
+  std::map<DWORD, LONG> after;
+  for (const Item& i : k.items) after[i.id] = i.value;
+  for (const Item& i : k.changed) after[i.id] = i.value;
+  DeviceConverterReadsCase c{k.converter, k.items, WithWrites(k.reads, k.gathered)};
+  for (auto [id, v] : after) c.after.push_back({id, v});
+  return c;
 }
 
 

@@ -21,7 +21,7 @@ TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
                            sourceOhpTrays = {265, 481, 389, 407, 408, 409},
                            sourceOhpInsert = {265, 481, 389, 407, 408, 409, 4116},
                            sourceCovers = {265, 407, 408, 409}, sourceInsert = {265, 407, 408, 409, 4116};
-  const ClassConverterCase cases[] = {
+  const ClassDeviceConverterCase cases[] = {
       // Module 1 lacks trays 2 to 4: the source and the cover sheet fall back, the OHP sheets' tray stays.
       {"CQvDdmBandrel", "DEVAC_TrayModuleSelect", sourceOhpCover,
        {{265, 3}, {481, 1}, {389, 7}, {332, 1}, {333, 257}, {805, 1}},
@@ -112,7 +112,7 @@ TEST_F(TrayFallbackWrites, EachLackingTrayWritesEveryGatheredTarget) {
       {"CQvDdmPesquin", "DEVAC_TrayModuleSelect", {265, 333}, {{265, 2}, {333, 261}, {805, 1}},
        Then({265, 333}, {805, 805, 265, kW, 333, kW, 805, 805}), {{265, 7}, {333, 1}}},
   };
-  for (const ClassConverterCase& k : cases) RunClassConverter(k);
+  for (const ClassDeviceConverterCase& k : cases) RunClassConverter(k);
 }
 
 }  // namespace
