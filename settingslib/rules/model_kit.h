@@ -77,6 +77,8 @@ struct SizeOrder {
 };
 // Lorvan's layout: output size then paper size; "SameAsPaperSize" with each paper size first.
 inline constexpr SizeOrder kSameAsPaperFirst{SizeInputs::OutputThenPaper, SizeRuns::SameAsPaperFirst};
+// Output size then paper size; each size's "SameAsPaperSize" row, then its output-size row.
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 // The rows of the effective paper size, over (two size inputs, `Extra` fixed inputs, then one answer per
 // column): for each size of `Sizes` one row "SameAsPaperSize" with that paper size, and one row of that

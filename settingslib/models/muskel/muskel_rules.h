@@ -658,7 +658,7 @@ inline constexpr RuleInput kMixPunchIn[] = {{262}, {8}, {341}, {1058}};
 inline constexpr RuleSpec CSR_PUNCH_MIXSIZEtoPAPERSIZE{"CSR_PUNCH_MIXSIZEtoPAPERSIZE", kOwner, kMixPunchIn,
                                                        kPunchHoleCols, kMixPunchRows, P};
 
-// ---- the facts' tables
+// ---- the facts' tables (each size's two rows in turn)
 
 // The staple capabilities of the effective paper size: 1 and 2 the two edges, 32 the saddle stitch.
 inline constexpr LONG kStapleCapSizes[] = {9, 8, 13, 12, 259, 1, 14, 5, 3, 260, 258, 257};
@@ -671,7 +671,7 @@ constexpr std::array<LONG, 1> StapleCaps(LONG size) {
     default: return {34};
   }
 }
-inline constexpr auto kStapleCapRows = EffectiveSizeRows<kStapleCapSizes, 0, 1>(kSameAsPaperFirst, {}, StapleCaps);
+inline constexpr auto kStapleCapRows = EffectiveSizeRows<kStapleCapSizes, 0, 1>(kEachSizeInTurn, {}, StapleCaps);
 inline constexpr RuleInput kEffectiveSizeIn[] = {{262}, {8}};
 // No row matched: the user-paper window decides.
 inline constexpr LONG kNoStapleRow = -2;
@@ -687,7 +687,7 @@ constexpr std::array<LONG, 2> PunchCaps(LONG size) {
     default: return {2, 2};
   }
 }
-inline constexpr auto kPunchCapRows = EffectiveSizeRows<kPunchCapSizes, 0, 2>(kSameAsPaperFirst, {}, PunchCaps);
+inline constexpr auto kPunchCapRows = EffectiveSizeRows<kPunchCapSizes, 0, 2>(kEachSizeInTurn, {}, PunchCaps);
 inline constexpr RuleInput kPunchCapIn[] = {{262}, {8}, {1058}};
 inline constexpr FactSpec kPunchCaps{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchCapIn, kPunchHoleCols, kPunchCapRows};
 

@@ -669,6 +669,34 @@ TEST_F(MuskelRules, FinisherPrintTypesAndOffset) {
                              });
 }
 
+// The staple and punch capability facts try each size in turn: its "SameAsPaperSize" row, then its output-size
+// row, before the next size.
+TEST_F(MuskelRules, CapabilityFactsTryEachSizeInTurn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmMuskel_31>();
+  ASSERT_NE(model, nullptr);
+  const auto staple = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  const auto punch = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  RunCallReads(staple, {}, {
+      {"B5 as the paper", {{{262, 267}, {8, 13}}, 1, {}, std::vector<DWORD>{262, 8, 262, 8, 262, 262, 8, 262, 262, 8}}},
+      {"B5 as the output", {{{262, 13}, {8, 9}}, 1, {}, std::vector<DWORD>{262, 8, 262, 262, 262, 262, 262, 262}}},
+  });
+  RunCallReads(punch, {}, {
+      {"B4 as the paper",
+       {{{262, 267}, {8, 12}, {1058, 0}}, 2, {},
+        std::vector<DWORD>{262, 8, 1058, 262, 8, 262, 8, 262, 262, 262, 8, 262, 8, 262, 262, 262, 8, 262, 8, 262,
+                           262, 262, 8, 1058}}},
+      {"A4 as the output",
+       {{{262, 9}, {8, 13}, {1058, 1}}, 1, {}, std::vector<DWORD>{262, 8, 1058, 262, 262, 262, 1058, 262, 1058}}},
+  });
+  Close();
+}
+
 // The later operations called directly: without a scratch rule they still answer from the set, and the
 // finisher's verdicts stay within the count and the twenty papers and leave the other entries alone.
 TEST_F(MuskelRules, LargeTrayAndFinisherOperations) {
