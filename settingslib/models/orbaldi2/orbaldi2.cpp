@@ -33,29 +33,50 @@ static_assert(std::size(kOthers) + 2 == catalogue::kOrbaldi2DriverCount);
 
 namespace print2 = tembrol::print2;
 
+// The class's own converters: no value text is the empty one.
+namespace own {
+inline constexpr ConverterSpec AC_OutPaperSize = NoneAsEmpty(orbaldi2::AC_OutPaperSize);
+inline constexpr ChoiceSpec AC_PaperType = MissingValueAsEmpty(orbaldi2::AC_PaperType);
+inline constexpr ConverterSpec AC_PaperTypeForAPS = NoneAsEmpty(orbaldi2::AC_PaperTypeForAPS);
+inline constexpr ChoiceSpec AC_PrintMode = MissingValueAsEmpty(orbaldi2::AC_PrintMode);
+inline constexpr ConverterSpec AC_AdjusutSharpness = NoneAsEmpty(lorvan::AC_AdjusutSharpness);
+inline constexpr ChoiceSpec AC_BarcodeMode = MissingValueAsEmpty(orbaldi2::AC_BarcodeMode);
+inline constexpr ChoiceSpec AC_EnableMixsizePrint = MissingValueAsEmpty(print2::AC_EnableMixsizePrint);
+inline constexpr ConverterSpec AC_MixPageOrientation = NoneAsEmpty(print2::AC_MixPageOrientation);
+inline constexpr ConverterSpec AC_AlignMixPageOrient = NoneAsEmpty(print2::AC_AlignMixPageOrient);
+inline constexpr ConverterSpec AC_BindEdge = NoneAsEmpty(print2::AC_BindEdge);
+inline constexpr ConverterSpec AC_IndependentScaling = NoneAsEmpty(print2::AC_IndependentScaling);
+inline constexpr ConverterSpec AC_ScalingVertical = NoneAsEmpty(print2::AC_ScalingVertical);
+inline constexpr ConverterSpec AC_ScalingHorizontal = NoneAsEmpty(print2::AC_ScalingHorizontal);
+inline constexpr ConverterSpec AC_ClipCoordinate = NoneAsEmpty(print2::AC_ClipCoordinate);
+inline constexpr ConverterSpec AC_PseudoAlphablend = NoneAsEmpty(print2::AC_PseudoAlphablend);
+inline constexpr ConverterSpec AC_DualColorHue = NoneAsEmpty(print2::AC_DualColorHue);
+inline constexpr ConverterSpec AC_DualColorMode = NoneAsEmpty(print2::AC_DualColorMode);
+}  // namespace own
+
 // In construction order, after the CQvDdmOrbaldiPL_uKRW part; each replaces an inherited member of the same
 // name but those marked new.
 constexpr MemberSpec kMembers[] = {
     // Paper, quality, layout and dual colour.
-    MakeClass<AC_PaperSize>,
-    AC_OutPaperSize,
-    MakeChoice<AC_PaperType>,
-    AC_PaperTypeForAPS,
-    MakeChoice<AC_PrintMode>,
-    MakeClass<print2::AC_SPL_SetColorModeConditionsFirst>,
-    lorvan::AC_AdjusutSharpness,  // new
-    MakeChoice<AC_BarcodeMode>,
-    MakeChoice<print2::AC_EnableMixsizePrint>,
-    print2::AC_MixPageOrientation,
-    print2::AC_AlignMixPageOrient,  // new, as all that follow
-    print2::AC_BindEdge,
-    print2::AC_IndependentScaling,
-    print2::AC_ScalingVertical,
-    print2::AC_ScalingHorizontal,
-    print2::AC_ClipCoordinate,
-    print2::AC_PseudoAlphablend,
-    print2::AC_DualColorHue,
-    print2::AC_DualColorMode,
+    MakeClass<CNoneAsEmpty<AC_PaperSize>>,
+    own::AC_OutPaperSize,
+    MakeChoice<own::AC_PaperType>,
+    own::AC_PaperTypeForAPS,
+    MakeChoice<own::AC_PrintMode>,
+    MakeClass<CNoneAsEmpty<print2::AC_SPL_SetColorModeConditionsFirst>>,
+    own::AC_AdjusutSharpness,  // new
+    MakeChoice<own::AC_BarcodeMode>,
+    MakeChoice<own::AC_EnableMixsizePrint>,
+    own::AC_MixPageOrientation,
+    own::AC_AlignMixPageOrient,  // new, as all that follow
+    own::AC_BindEdge,
+    own::AC_IndependentScaling,
+    own::AC_ScalingVertical,
+    own::AC_ScalingHorizontal,
+    own::AC_ClipCoordinate,
+    own::AC_PseudoAlphablend,
+    own::AC_DualColorHue,
+    own::AC_DualColorMode,
     // Constraint rules: output selection, covers, paper source and paper size.
     CSR_OUTPUTSELECTtoPAPERTYPE,
     CSR_OUTPUTSELECTtoPAPERTYPEAPS,

@@ -1,4 +1,4 @@
-// The Desprin, Fostrel, Dumarel version-up and Ilmavar classes' own converters: no value text does what the
+// The Desprin, Fostrel, Dumarel version-up, Ilmavar and Orbaldi2 classes' own converters: no value text does what the
 // empty text does (answer with a set and without one, every read in order, every value after).
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "settingslib/models/tests/fostrel_items.h"
 #include "settingslib/models/tests/ilmavar_items.h"
 #include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/orbaldi2_items.h"
 
 namespace {
 
@@ -111,6 +112,14 @@ TEST_F(NoValueText, IsTheEmptyText) {
         {"AC_AdjustLineWeight", 1440},
         {"AC_PerfectBndCoverPaperType", 1466},
         {"AC_PerfectBndCoverBin", 1468}}},
+      {Orbaldi2Name(0), "6.5.0.6", Orbaldi2Items,
+       {{"AC_PaperSize", 1041},         {"AC_OutPaperSize", 1002},       {"AC_PaperType", 1074},
+        {"AC_PaperTypeForAPS", 1182},   {"AC_PrintMode", 1078},          {"AC_SPL_SetColorMode", 1076},
+        {"AC_AdjusutSharpness", 1371},  {"AC_BarcodeMode", 1386},        {"AC_EnableMixsizePrint", 1167},
+        {"AC_MixPageOrientation", 1127}, {"AC_AlignMixPageOrient", 1427}, {"AC_BindEdge", 1428},
+        {"AC_IndependentScaling", 1429}, {"AC_ScalingVertical", 1430},    {"AC_ScalingHorizontal", 1431},
+        {"AC_ClipCoordinate", 1432},    {"AC_PseudoAlphablend", 1434},   {"AC_DualColorHue", 1435},
+        {"AC_DualColorMode", 1436}}},
   };
   for (const Class& k : classes) {
     Install(k.driver, k.version, k.items);
