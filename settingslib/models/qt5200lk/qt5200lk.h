@@ -25,6 +25,9 @@ class CQvDdmQT5200LK : public CQvDdmDumarel_a {
   // The user papers the stacker, the output tray and the saddle stitcher take (A, B, C); 1.
   int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* stacker,
                                               int* outputTray, int* saddle) override;
+  // 0 when a front cover, back cover or insert sheet that is on comes from the bypass tray, else 1.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
+                                 int unused3) override;
   // The staple class 1 or 2 of the effective paper size, 0 for other sizes.
   virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int unused1, int unused2, int unused3);

@@ -26,8 +26,9 @@ inline constexpr SizeAnswer<1> kStapleFlagsC[] = {
     {276, {34}}, {3, {34}},   {257, {34}}, {282, {34}}, {13, {1}},   {7, {1}},    {281, {1}},
     {44, {1}},   {258, {1}},  {283, {1}},  {259, {3}},
 };
-inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(kSameAsPaperFirst, kStapleClassesB);
-inline constexpr auto kStapleFlagRowsC = EffectiveSizeRows(kSameAsPaperFirst, kStapleFlagsC);
+// Each size in turn: its "SameAsPaperSize" row, then its output-size row.
+inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(dumarel::kEachSizeInTurn, kStapleClassesB);
+inline constexpr auto kStapleFlagRowsC = EffectiveSizeRows(dumarel::kEachSizeInTurn, kStapleFlagsC);
 inline constexpr FactSpec kStapleClassFactB{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", dumarel::kStapleClassIn, {},
                                             kStapleClassRowsB};
 // No size row matched: a user paper decides (a size input missing gives 0).

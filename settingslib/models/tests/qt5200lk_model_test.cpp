@@ -336,6 +336,65 @@ TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
+// The staple class and staple flags of the effective paper size try each size in turn, its "SameAsPaperSize"
+// row and then its output-size row, before the next size: the reads of each case and the class or flags.
+TEST(QT5200LKStapleFlags, SizesAreTriedOneAtATime) {
+  CQvDdmQT5200LK object(0, "Model", "D", kKindPrinter, 0, 0, 0x01000000, 46);
+  using Op = int (CQvDdmQT5200LK::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  struct Case {
+    const char* what;
+    Op op;
+    LONG output, paper;
+    int answer;
+    std::vector<DWORD> reads;
+  };
+  const Op classOf = &CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B;
+  const Op flagsOf = &CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C;
+  const Case cases[] = {
+      {"class, B5 as the paper", classOf, 267, 13, 1, {262, 8, 262, 8, 262, 262, 8}},
+      {"class, B5 as the output", classOf, 13, 9, 1, {262, 8, 262, 262, 262, 262}},
+      {"flags, 8.5X11 as the output", flagsOf, 1, 9, 35, {262, 8, 262, 262, 262, 262}},
+      {"flags, 8KAI as the paper", flagsOf, 267, 257, 34,
+       {262, 8, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8,
+        262, 262, 8, 262, 262, 8}},
+  };
+  for (const Case& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{262, c.output}, {8, c.paper}}, [&](CAttrSet* set) {
+      return (object.*c.op)(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+    }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(reads, c.reads) << c.what;
+  }
+}
+
+// The cover-tray operation asks a sheet's tray only for a sheet that is on (an absent switch reads -1, on),
+// and stops at the first sheet from the bypass tray: the reads and answers of the saddle-stapler rule, whose
+// rows it gates.
+TEST_F(QT5200LKTest, CoverTraysAreAskedOnlyForSheetsThatAreOn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto sheets = [](std::vector<Item> covers) {
+    std::vector<Item> items = {{388, 22}, {321, 2}, {496, 1}};
+    items.insert(items.end(), covers.begin(), covers.end());
+    return items;
+  };
+  const std::vector<DWORD> inputs = {388, 321, 496};
+  const auto then = [&](std::vector<DWORD> rest) {
+    std::vector<DWORD> all = inputs;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  RunRuleReads(*h->object, "CSR_COVERBINtoUSE_SADDLESTAPLER", {
+      {sheets({{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}), 1, then({404, 405, 406})},
+      {sheets({{404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}), 0, then({404, 407, 388, 321, 496})},
+      {sheets({{404, 1}, {407, 1}, {405, 1}, {408, 4}, {406, 0}, {409, 4}}), 0, then({404, 407, 405, 408, 388, 321, 496})},
+      {sheets({{404, 1}, {407, 1}, {405, 0}, {408, 4}, {406, 1}, {409, 1}}), 1, then({404, 407, 405, 406, 409})},
+      {sheets({{404, kAbsent}, {407, 4}, {405, 0}, {408, 4}}), 0, then({407, 388, 321, 496})},
+  });
+  Close();
+}
+
 // The staple rule tries the mixed-size rows first; only when none matches does it ask the finisher kind (807),
 // once, and then the staple class or flags of the effective paper size (262, 8).
 TEST_F(QT5200LKTest, StapleRuleAsksTheFinisherAfterTheMixedSizeRows) {
