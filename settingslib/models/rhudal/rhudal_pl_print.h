@@ -47,7 +47,10 @@ inline constexpr ConverterSpec kPaperSizeAfterLong{"AC_PaperSize", 1041, kPaperS
                                                    kAfterLongPaper, kPaperGroups};
 inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeAfterLong}, {&kPaperSize}};
-inline constexpr ChoiceSpec AC_PaperSize = EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices});
+// The paper size group is asked first, then the long-paper division.
+inline constexpr DWORD kPaperSizeConditionOrder[] = {804, 296};
+inline constexpr ChoiceSpec AC_PaperSize =
+    EveryConditionBeforeTheWordsInOrder({"AC_PaperSize", kPaperSizeChoices}, kPaperSizeConditionOrder);
 
 // A long poster paper: its size, its output paper, a poster of 1 x 3 or 1 x 4 pieces without crop marks or zoom.
 inline constexpr DWORD kPaperSize2T[] = {8, 262, 321, 296, 453, 449};

@@ -280,13 +280,33 @@ TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
   }
 }
 
-// The paper sizes look their targets up, then read the poster division's condition and the paper size group
-// once, before any word.
+// The paper sizes look their targets up, then read their conditions once each in the order the converter
+// names them (the paper size group, then the poster division), before any word.
 TEST_F(RhudalPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 327, 296, 296, 804}},
+      {"AC_PaperSize", 1041, {8, 327, 296, 804, 296}},
       {"AC_OutPaperSize", 1002, {262, 804}},
+  });
+  Close();
+}
+
+// Whatever the word and whichever division the set holds, the paper size asks the group before the division:
+// an accepted word then writes through its three targets.
+TEST_F(RhudalPL, PaperSizeAsksTheGroupBeforeTheDivision) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {8, 327, 296}, conditions = {804, 296};
+  const auto items = [](LONG group, LONG division) {
+    return std::vector<Item>{{8, 9}, {327, 8}, {296, division}, {804, group}};
+  };
+  const std::vector<DWORD> asked = Then(targets, conditions);
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", items(1, 259), 1, Written(asked, targets)},
+      {"AC_PaperSize", 1041, "A4", items(1, 771), 1, Written(asked, targets)},
+      {"AC_PaperSize", 1041, "B4", items(2, 260), 1, Written(asked, targets)},
+      {"AC_PaperSize", 1041, "Hagaki", items(1, 514), 1, Written(asked, targets)},
+      {"AC_PaperSize", 1041, "Hagaki", items(3, 514), 0, asked},
+      {"AC_PaperSize", 1041, "LongA", items(2, 259), 0, asked},
   });
   Close();
 }
