@@ -62,7 +62,7 @@ CAttrRecordArray::CAttrRecordArray(const void* data, DWORD available, LONG count
     : CAttrBinaryValue(nullptr, static_cast<DWORD>(std::max<LONG>(count, 0)) * kRecordSize),
       count_(std::max<LONG>(count, 0)) {
   SetType(kAttrRecordArray);
-  if (data) std::memcpy(bytes_.data(), data, std::min<size_t>(available, bytes_.size()));
+  if (data && !bytes_.empty()) std::memcpy(bytes_.data(), data, std::min<size_t>(available, bytes_.size()));
 }
 
 BYTE* CAttrRecordArray::GetItem(LONG i) {

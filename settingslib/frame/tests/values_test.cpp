@@ -55,6 +55,12 @@ TEST(AttrValues, RecordArray) {
   EXPECT_EQ(a.RemoveItem(50), -1);
   EXPECT_EQ(a.GetItem(-1), nullptr);
   EXPECT_EQ(a.GetItem(50), nullptr);
+  // No records: the data is not copied anywhere.
+  for (LONG none : {0, -3}) {
+    CAttrRecordArray empty(data.data(), static_cast<DWORD>(data.size()), none);
+    EXPECT_EQ(empty.GetItem(0), nullptr);
+    EXPECT_EQ(empty.RemoveItem(0), -1);
+  }
 }
 
 TEST(AttrSet, FindFirstClearAndSync) {
