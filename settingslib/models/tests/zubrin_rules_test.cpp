@@ -262,15 +262,17 @@ TEST_F(ZubrinRules, PaperTypeRuleReadsBothSizesFirst) {
   });
 }
 
-// The emphasis and stamp rule asks for the stamp text before each of its two rows.
-TEST_F(ZubrinRules, EmphasisStampRuleAsksTheStampBeforeEachRow) {
+// The emphasis and stamp rule asks for the stamp text once, before both of its rows; without a text no row is tried.
+TEST_F(ZubrinRules, EmphasisStampRuleAsksTheStampOnceBeforeItsRows) {
   ZubrinItems();
   ASSERT_NE(Open(), nullptr);
   RunUserNameRuleReads(*h->object,
                        {
                            {0, "stamp", 1, {8198, 297, 8198}},
-                           {1, "stamp", 0, {8198, 297, 8198, 297}},
-                           {1, "", 1, {8198, 297, 297}},
+                           {1, "stamp", 0, {8198, 297, 8198}},
+                           {3, "stamp", 0, {8198, 297, 8198}},
+                           {1, "", 1, {8198, 297}},
+                           {0, "", 1, {8198, 297}},
                        },
                        "CSR_UNIVERSALEMPHASISPRINTtoSTAMP", 8198, 297);
 }

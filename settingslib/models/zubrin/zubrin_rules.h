@@ -223,20 +223,16 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CS
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI =
     common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI, kOwner);
 
-// 30. A stamp text only without emphasis; each row applies only while a stamp text is set, asked before it.
+// 30. A stamp text only without emphasis; both rows apply only while a stamp text is set, asked once before them.
 inline constexpr RuleInput kEmphasisStampIn[] = {{8198}};
-inline constexpr Arg kNoEmphasisRows[] = {
+inline constexpr Arg kEmphasisStampRows[] = {
     0, A,
-};
-inline constexpr Arg kEmphasisRows[] = {
     X, P,
 };
-inline constexpr RuleGroup kEmphasisStampGroups[] = {{0, 0, kNoEmphasisRows, StampGiven},
-                                                     {0, 0, kEmphasisRows, StampGiven}};
+inline constexpr RuleGroup kEmphasisStampGroups[] = {{0, 0, kEmphasisStampRows, StampGiven}};
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoSTAMP{"CSR_UNIVERSALEMPHASISPRINTtoSTAMP", kOwner,
                                                             kEmphasisStampIn, {}, {}, 1, nullptr,
-                                                            kEmphasisStampGroups, nullptr, FlagCall::BeforeRows,
-                                                            nullptr, GroupCall::EachAfterOwnRows};
+                                                            kEmphasisStampGroups};
 
 // 31. Header and footer entries only without emphasis.
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER =
