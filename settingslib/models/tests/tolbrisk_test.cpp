@@ -250,6 +250,18 @@ TEST_F(Tolbrisk, OutputBinRuleReadsTheBinOnceAndTheFinisherKindLast) {
   Close();
 }
 
+// The barcode rule tries its third row, barcode on with any resolution, before the refusal of no row.
+TEST_F(Tolbrisk, BarcodeRuleTriesItsThirdRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_BARCODEMODEtoRESOLUTION",
+               {
+                   {{{968, 1}, {443, 0}}, 1, {968, 443, 968, 968, 443}},
+                   {{{968, 1}, {443, 4}}, 0, {968, 443, 968, 968, 443, 968}},
+                   {{{968, 2}, {443, 4}}, 0, {968, 443, 968, 968, 968}},
+               });
+  Close();
+}
+
 TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(1, 1900, 3000);
   AddUserForm(2, 2100, 2970);

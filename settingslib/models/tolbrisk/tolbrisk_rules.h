@@ -288,8 +288,14 @@ inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTI
 
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, pontisk::pl2::kModeResIn,
                                                     {}, pontisk::pl2::kModeResRows};
+// Barcode on only with the automatic resolution; a barcode value other than 0 and 1 is refused.
+inline constexpr Arg kBarcodeResRows[] = {
+    0, X, A,
+    1, 0, A,
+    1, X, P,
+};
 inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION{"CSR_BARCODEMODEtoRESOLUTION", kOwner,
-                                                      sorquink::kBarcodeResIn, {}, sorquink::kBarcodeResRows, P};
+                                                      sorquink::kBarcodeResIn, {}, kBarcodeResRows, P};
 inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE", kOwner, sorquink::kBarcodeTonerIn,
                                                      {}, sorquink::kBothOnRows};
 inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", kOwner, sorquink::kBarcodeLightIn, {},
