@@ -157,7 +157,8 @@ int LockPrnAPIEntry(LegacyPrinterHandle* handle, int32_t family) {
   if (std::memcmp(entry->magic, "TRMK", 4) == 0) return 1;
   ReportIf(handle->logFlags, kLevelError, 4307);
   SetLibraryLastError(1343);
-  ReleaseEntryBlock(handle);
+  // Unlocked as at destruction: the family's free function releases what its allocator made.
+  UnlockPrnAPIEntry(handle, family);
   return 0;
 }
 

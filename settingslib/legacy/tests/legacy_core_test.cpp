@@ -123,6 +123,32 @@ TEST(LegacyCore, CreationRefusals) {
   }
 }
 
+// A record that lacks the magic once the allocator has run is unlocked as at destruction: the family's free
+// function releases what the allocator made, then the record goes.
+TEST(LegacyCore, ARecordWithoutTheMagicIsFreedByTheFamily) {
+  enum Lack { kMagicCleared, kNoTemplate, kNoTemplateNorAllocator };
+  const struct {
+    bool w95;
+    Lack lack;
+  } kCases[] = {{false, kMagicCleared}, {true, kMagicCleared},          {false, kNoTemplate},
+                {true, kNoTemplate},    {false, kNoTemplateNorAllocator}, {true, kNoTemplateNorAllocator}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << (c.w95 ? "Windows 95" : "NT 4") << ", case " << c.lack);
+    Machine machine(c.w95 ? W95() : Nt());
+    LegacyFamilyRow row = MakeRow(kFamilyVeld);
+    LegacyGenerationOps& ops = c.w95 ? row.w95 : row.nt40;
+    if (c.lack != kMagicCleared) ops.entryTemplate = nullptr;
+    if (c.lack == kNoTemplateNorAllocator) ops.alloc = nullptr;
+    FamilyScope family(row);
+    Seen().leaveMagic = c.lack == kMagicCleared;
+    SinkScope s;
+    EXPECT_EQ(LO_CreateDispatch(nullptr, "Office", kAllLogs), nullptr);
+    EXPECT_TRUE(HasLine(s.sink, Msg(4307)));
+    EXPECT_EQ(GetLastError(), 1343u);
+    EXPECT_EQ(Seen().frees, 1);
+  }
+}
+
 TEST(LegacyCore, PrinterNamesOf32And33CharactersOnWindows95) {
   const std::string n32(32, 'p'), n33(33, 'p');
   for (const plat::MachineInfo& system : {Nt(), W95()}) {
