@@ -299,14 +299,17 @@ inline constexpr RefusedSpec AC_UseDmColor{"AC_UseDmColor", 1424};
 
 // ---- device options
 
-// Paper and output sizes the device's paper-size group lacks: A4 with A3 paired, and the same as the paper.
+// Paper and output sizes the device's paper-size group lacks: A4 with A3 paired, and the same as the paper. The
+// group is tested 1, then 2, then 0, 3 or 4, each test only when the one before did not hold.
 inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 28, 20, 27, 37, 258, 257, 283, 282, kListEnd};
 inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
 inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
 inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
     {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
-inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupLacks, 804, 9, 267,
-                                                         327, 8};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{.name = "DEVAC_PaperSizeGroup",
+                                                         .fallbacks = kSizeGroupLacks,
+                                                         .companionId = 327,
+                                                         .groupsInTurn = true};
 
 // Without the side tray (780 = 0) output to the side tray goes to the main tray; the targets looked up first.
 class DEVAC_SIDETRAY : public CAttrConverter {
@@ -490,8 +493,10 @@ inline constexpr LONG kGroup2Lacks[] = {43, 73, 419, 71, 6, 7, 259, 280, 82, kLi
 inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 419, 71, 258, 257, 283, 282, 82, kListEnd};
 inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
     {size_groups::k1, vreska::kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
-inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupLacks, 804, 9, 267,
-                                                         327, 8};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{.name = "DEVAC_PaperSizeGroup",
+                                                         .fallbacks = kSizeGroupLacks,
+                                                         .companionId = 327,
+                                                         .groupsInTurn = true};
 
 // Trays the tray module (805) does not offer: "Tray2" to "Tray4" without it, "Tray3" and "Tray4" with modules 1
 // and 2; the paper source goes to "Auto", cover and insert trays to "Tray1", separator sheets off.

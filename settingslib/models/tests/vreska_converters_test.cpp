@@ -156,6 +156,43 @@ TEST(VreskaDeviceConverters, TargetsBeforeTheOption) {
   RunDeviceConverterReads(p, cases);
 }
 
+// The paper-size group correction looks its three sizes up, then tests the group 1, then 2, then 0, 3 or 4,
+// each test only when the one before did not hold; A4 is in no group's list. Prazel's group 2 lacks
+// "JENVKAKU6" (419) as well.
+TEST(VreskaDeviceConverters, PaperSizeGroupTestedOneGroupAtATime) {
+  CQvDdmVreska v(0, "Model", "D", kKindPrinter, 1009, 1302, catalogue::kVreskaMinVersion, 46);
+  CQvDdmPrazel p(0, "Model", "D", kKindPrinter, 1033, 1498, catalogue::kPrazelMinVersion, 46);
+  const auto a4 = [](LONG group) { return std::vector<Item>{{8, 9}, {262, 9}, {327, 0}, {804, group}}; };
+  const std::vector<DWORD> sizes = {8, 262, 327};
+  const auto reads = [&](std::vector<DWORD> after) {
+    std::vector<DWORD> r = sizes;
+    r.insert(r.end(), after.begin(), after.end());
+    return r;
+  };
+  const std::vector<DWORD> write = {8, 262, 327, 8, 262, 327};
+  const auto written = [&](LONG size) {
+    std::vector<DWORD> r = reads({804, 804, 8});
+    r.insert(r.end(), write.begin(), write.end());
+    r.push_back(262);
+    r.insert(r.end(), write.begin(), write.end());
+    return DeviceConverterReadsCase{"DEVAC_PaperSizeGroup", {{8, size}, {262, size}, {327, 0}, {804, 2}}, r,
+                                    {{8, 9}, {262, 267}, {327, 8}, {804, 2}}};
+  };
+  std::vector<DeviceConverterReadsCase> cases = {
+      {"DEVAC_PaperSizeGroup", a4(1), reads({804, 8, 262}), a4(1)},
+      {"DEVAC_PaperSizeGroup", a4(2), reads({804, 804, 8, 262}), a4(2)},
+      {"DEVAC_PaperSizeGroup", a4(0), reads({804, 804, 804, 8, 262}), a4(0)},
+      {"DEVAC_PaperSizeGroup", a4(3), reads({804, 804, 804, 8, 262}), a4(3)},
+      {"DEVAC_PaperSizeGroup", a4(4), reads({804, 804, 804, 8, 262}), a4(4)},
+      {"DEVAC_PaperSizeGroup", a4(5), reads({804, 804, 804}), a4(5)},
+      {"DEVAC_PaperSizeGroup", a4(kAbsent), sizes, {{8, 9}, {262, 9}, {327, 0}}},
+      written(43),
+  };
+  RunDeviceConverterReads(v, cases);
+  cases.back() = written(419);
+  RunDeviceConverterReads(p, cases);
+}
+
 // ---- validity checks: without an attribute set only the words that need no condition are taken
 
 struct ValidityCase {
