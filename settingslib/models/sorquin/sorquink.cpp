@@ -36,7 +36,7 @@ const auto kRegistrations = [] {
 // In construction order, after the CQvDdmSorquin part; a member replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: folding, separator sheets, barcode, tab shift, and graphic disposal refused.
-    MakeChoice<AC_Folding>,
+    MakeEveryConditionChoice<AC_Folding>,
     AC_EnableZFolding,
     MakeChoice<AC_SeparatorSheet>,
     AC_BarcodeMode,

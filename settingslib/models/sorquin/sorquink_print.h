@@ -5,6 +5,7 @@
 
 #include "settingslib/models/sorquin/sorquin_print.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 
 namespace sorquink {
 
@@ -49,7 +50,11 @@ inline constexpr ConverterSpec kFoldingU = AskingConditions(
 inline constexpr ConverterSpec kFoldingPlain = AskingConditions(
     {"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {}, kFoldGates}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = MissingValueAsEmpty(TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices}));
+// Its conditions, read once after the targets in the order its words name them: the folding it leaves, the booklet
+// tray, the staple position, the folded-paper tray.
+inline constexpr DWORD kFoldingAsks[] = {4097, 794, 320, 793};
+inline constexpr ChoiceSpec AC_Folding =
+    MissingValueAsEmpty(EveryConditionBeforeTheWordsInOrder({"AC_Folding", kFoldingChoices}, kFoldingAsks));
 
 // Z-fold on (497) is the Z-fold of mixed sizes (4097 = 6), only with the folded-paper tray.
 inline constexpr DWORD kEnableZFoldT[] = {497, 4097};

@@ -235,13 +235,39 @@ TEST_F(SorquinK, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 794, 320, 793}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
       {"AC_EnableZFolding", 1166, {497, 4097, 793}},
   });
   Close();
 }
 
+
+// Folding reads its conditions once after its targets, in the order its value words name them: the current
+// folding (the folio of several sheets), the booklet tray, the staple position, the folded-paper tray; each word
+// is then judged from those reads.
+TEST_F(SorquinK, FoldingReadsItsConditionsInTheOrderOfItsWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> first = {4097, 4112, 320, 326, 497, 4097, 794, 320, 793};
+  const auto items = [](LONG folding, LONG staple, LONG booklet, LONG folded) {
+    return std::vector<Item>{{4097, folding}, {4112, 2}, {320, staple}, {326, 9}, {497, 1}, {794, booklet},
+                             {793, folded}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_Folding", 1172, "FoldingNone",
+       {items(5, 11, 0, 0), 1, {}, std::nullopt, first, 0, {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}}}},
+      {"AC_Folding", 1172, "FoldingFolioMulti",
+       {items(1, 0, 1, 0), 1, {}, std::nullopt, first, 0, {{4097, 5}, {4112, 1}, {320, 0}, {326, 9}, {497, 0}}}},
+      {"AC_Folding", 1172, "FoldingFolioMulti",
+       {items(1, 11, 1, 0), 1, {}, std::nullopt, first, 0, {{4097, 5}, {4112, 2}, {320, 11}, {326, 9}, {497, 0}}}},
+      {"AC_Folding", 1172, "Folding3Inside",
+       {items(0, 0, 0, 1), 1, {}, std::nullopt, first, 0, {{4097, 3}, {4112, 0}, {320, 0}, {326, 9}, {497, 0}}}},
+      {"AC_Folding", 1172, "FoldingZ",
+       {items(0, 0, 1, 0), 0, {}, std::nullopt, first, 0, {{4097, 0}, {4112, 2}, {320, 0}, {326, 9}, {497, 1}}}},
+  });
+  Close();
+}
 
 // No value text is the empty text: the converters look up and read what they read for "", and refuse it alike,
 // while the tab shift reads it as 0.
@@ -253,7 +279,7 @@ TEST_F(SorquinK, NoValueTextIsTheEmptyText) {
   const auto noTextAndEmpty = [&](const char* converter, LONG keyword, const CallReadsCase& reads) {
     for (const char* value : {static_cast<const char*>(nullptr), ""}) calls.push_back({converter, keyword, value, reads});
   };
-  noTextAndEmpty("AC_Folding", 1172, {folding, 0, {}, {{4097, 4112, 320, 326, 497, 4097, 320, 794, 793}}, {}, 0, folding});
+  noTextAndEmpty("AC_Folding", 1172, {folding, 0, {}, {{4097, 4112, 320, 326, 497, 4097, 794, 320, 793}}, {}, 0, folding});
   noTextAndEmpty("AC_EnableZFolding", 1166,
                  {{{497, 1}, {4097, 6}, {793, 1}}, 0, {}, {{497, 4097, 793}}, {}, 0, {{497, 1}, {4097, 6}}});
   noTextAndEmpty("AC_SeparatorSheet", 1395,
