@@ -49,16 +49,32 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
     SlotFlags<&CQvDdmPesquinMF::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
 
 // 3. OHP insert sheets from the large trays only on A4 and 8.5X11, from the other trays also on A3, B4 and
-// 11X17; no check without insert sheets.
+// 11X17; every other size is listed with all trays closed, A2, A1 and 277 as "SameAsPaperSize" only, last; no
+// check without insert sheets.
 int WithoutInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr LONG kInsertSizes[] = {1, 9, 3, 8, 12};
-constexpr std::array<LONG, 7> InsertResults(LONG size) {
+inline constexpr LONG kInsertRefusedSizes[] = {5, 11, 13, 14, 43, 70, 73, 88, 260};
+inline constexpr LONG kInsertRefusedAsPaperOnly[] = {66, 270, 277};
+constexpr std::array<Arg, 7> InsertResults(LONG size) {
   if (size == 1 || size == 9) return {A, A, A, A, A, A, A};
-  return {A, A, A, A, A, P, P};
+  if (size == 3 || size == 8 || size == 12) return {A, A, A, A, A, P, P};
+  return {P, P, P, P, P, P, P};
+}
+// One row: "SameAsPaperSize" with the paper size, or the output size with any paper size, then the trays.
+template <bool SamePaper>
+constexpr std::array<Arg, 9> InsertRow(LONG size) {
+  const std::array<Arg, 7> r = InsertResults(size);
+  return {SamePaper ? Arg(words::kSameAsPaperSize) : Arg(size), SamePaper ? Arg(size) : Arg(X), r[0], r[1], r[2], r[3],
+          r[4], r[5], r[6]};
 }
 inline constexpr RuleInput kInsertSizeIn[] = {{262}, {8}, {389}};
 inline constexpr Arg kInsertBinCols[] = {7, 1, 3, 2, 257, 261, 262};
-inline constexpr auto kInsertSizeRows = EffectiveSizeRows<kInsertSizes, 0, 7>(kSameAsPaperFirst, {}, InsertResults);
+inline constexpr auto kInsertSizeRows = words::Rows(
+    words::Rows(words::Rows(words::LinesOf<9>(kInsertSizes, InsertRow<true>), words::LinesOf<9>(kInsertRefusedSizes, InsertRow<true>)),
+                words::Rows(words::LinesOf<9>(words::kUserSizes, InsertRow<true>),
+                            words::LinesOf<9>(kInsertRefusedAsPaperOnly, InsertRow<true>))),
+    words::Rows(words::Rows(words::LinesOf<9>(kInsertSizes, InsertRow<false>), words::LinesOf<9>(kInsertRefusedSizes, InsertRow<false>)),
+                words::LinesOf<9>(words::kUserSizes, InsertRow<false>)));
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner,
                                                            kInsertSizeIn, kInsertBinCols, kInsertSizeRows, P,
                                                            WithoutInsertSheets};

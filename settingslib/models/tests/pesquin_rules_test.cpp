@@ -358,6 +358,27 @@ TEST_F(PesquinRules, MultifunctionOutputSizeRuleTriesTheEnvelopeAfterTheUserPape
   Close();
 }
 
+// The OHP insert-sheet tray rule lists every size it refuses with all trays closed: the plain sizes, the small
+// ones and the user papers in both halves, and A2, A1 and 277 among the "SameAsPaperSize" rows only, last; each
+// row that fails on its size costs one read of it per tray column. Without insert sheets no row is tried.
+TEST_F(PesquinRules, MultifunctionInsertSheetTrayRuleTriesTheRefusedSizesToo) {
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OHPINSERTSHEETBINtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<ReadTally> tallies = {{"output size", {262}}, {"paper size", {8}}, {"insert tray", {389}}};
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {{{262, 267}, {8, 5}, {389, 1}, {481, 1}}, 0, {38, 38, 3}},
+           {{{262, 267}, {8, 277}, {389, 7}, {481, 1}}, 0, {254, 254, 2}},
+           {{{262, 277}, {8, 9}, {389, 7}, {481, 1}}, 0, {498, 1, 1}},
+           {{{262, 9}, {8, 43}, {389, 261}, {481, 1}}, 1, {273, 1, 7}},
+           {{{262, 267}, {8, 9}, {389, 262}, {481, 1}}, 1, {15, 15, 8}},
+           {{{262, 267}, {8, 5}, {389, 1}, {481, 0}}, 1, {1, 1, 1}},
+       })
+    ExpectCallReads("CSR_OHPINSERTSHEETBINtoPAPERSIZE", [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+  Close();
+}
+
 // The user-name rule tries its rows with a name given too, each row reading the print type.
 TEST_F(PesquinRules, UserNameRuleTriesItsRowsWithAName) {
   struct Case {
