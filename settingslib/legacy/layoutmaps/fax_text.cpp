@@ -180,10 +180,9 @@ int16_t ParseFaxNumber(std::string* numberOut, const char* text, std::string* re
   std::string number(t.substr(0, stop));
   if (stop > 0 && t[stop - 1] == '>') {
     size_t lt = t.substr(0, stop - 1).rfind('<');
-    if (lt != std::string_view::npos) {
-      size_t end = FindAny(t, lt, "/>");
-      if (end != std::string_view::npos && t[end] == '/') number.assign(t.substr(0, lt));
-    }
+    // A "/" anywhere up to the closing ">" makes the group a part of its own, not of the number.
+    if (lt != std::string_view::npos && t.substr(lt, stop - 1 - lt).find('/') != std::string_view::npos)
+      number.assign(t.substr(0, lt));
   }
   if (stop >= t.size()) return static_cast<int16_t>(Refuse(logFlags, 4425));
   Trace(logFlags, u"ファクス番号", number);
@@ -211,7 +210,7 @@ int16_t ParseFaxNumber(std::string* numberOut, const char* text, std::string* re
 
 int ParseFaxComMode(const char* text, BYTE* modeOut, int g4Allowed, int generation, DWORD logFlags) {
   std::string_view t = text ? std::string_view(text) : std::string_view();
-  Trace(logFlags, u"COM MODE", t);
+  Trace(logFlags, u"COM MODE", MaskFaxPassword(text));
   size_t end = FindAny(t, 0, ",]");
   if (end == std::string_view::npos) return Refuse(logFlags, 4425);
   std::string_view word = t.substr(0, end);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -22,21 +23,21 @@ struct Parsed {
   uint16_t ntFlags = 0, box = 0, password = 0, relay = 0;
 };
 
-Parsed ParseDestination(const char* text, int generation, int g4 = 1) {
+Parsed ParseDestination(const char* text, int generation, int g4 = 1, DWORD logFlags = 0) {
   Parsed p;
-  int16_t at = ParseFaxNumber(&p.number, text, &p.result, 0, "9", "0", 100, 5, generation, 0);
+  int16_t at = ParseFaxNumber(&p.number, text, &p.result, 0, "9", "0", 100, 5, generation, logFlags);
   if (at < 0) return p;
-  int n = ParseFaxComMode(text + at, &p.mode, g4, generation, 0);
+  int n = ParseFaxComMode(text + at, &p.mode, g4, generation, logFlags);
   if (n < 0) return p;
   at = static_cast<int16_t>(at + n);
   if (text[at] == ',') {
     int16_t conf = 0, relay = 0;
-    n = ParseFaxShintenChuukei(text + at, &p.ntFlags, &conf, &relay, generation, 0);
+    n = ParseFaxShintenChuukei(text + at, &p.ntFlags, &conf, &relay, generation, logFlags);
     if (n < 0) return p;
     at = static_cast<int16_t>(at + n);
     bool confidential = generation == kLegacyNT ? (p.ntFlags & 1) : conf;
-    n = confidential ? ParseFaxShintenMode(text + at, &p.box, &p.password, &p.w95Password, 9, generation, 0)
-                     : ParseFaxChuukeiMode(text + at, &p.relay, &p.list, &p.printAtRelay, 9, generation, 0);
+    n = confidential ? ParseFaxShintenMode(text + at, &p.box, &p.password, &p.w95Password, 9, generation, logFlags)
+                     : ParseFaxChuukeiMode(text + at, &p.relay, &p.list, &p.printAtRelay, 9, generation, logFlags);
     if (n < 0) return p;
   }
   p.ok = 1;
@@ -138,6 +139,44 @@ TEST(FaxDestination, ANumberTooLongWithItsPrefixShowsBothLengthsWhenTracing) {
 TEST(FaxDestination, PasswordsAreMaskedInTraces) {
   EXPECT_EQ(MaskFaxPassword("1[G3,shinten/12/4321]"), "1[G3,shinten/12/****]");
   EXPECT_EQ(MaskFaxPassword("1[G3,SHINTEN/12]"), "1[G3,SHINTEN/12]");
+}
+
+// Every piece's trace line masks the password, the mode's line (which shows the rest of the text) too.
+TEST(FaxDestination, NoTraceLineShowsThePassword) {
+  struct Case {
+    const char* text;
+    int generation;
+    const char* modeLine;
+  } cases[] = {
+      {"1[G3,SHINTEN/12/4321]", kLegacyNT, "COM MODE : G3,SHINTEN/12/****]"},
+      {"1[KOKUSAI,shinten/7/4321]", kLegacyW95, "COM MODE : KOKUSAI,shinten/7/****]"},
+      {"1[G4,SHINTEN/7/4321", kLegacyNT, "COM MODE : G4,SHINTEN/7/****"},      // refused: no "]"
+      {"1[G3,SHINTEN/7/43210]", kLegacyW95, "COM MODE : G3,SHINTEN/7/*****]"},  // refused: out of range
+  };
+  for (const Case& c : cases) {
+    SinkScope s;
+    ParseDestination(c.text, c.generation, 1, kLogTrace);
+    const std::vector<std::string> lines = s.sink.Texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.modeLine), 1) << c.text;
+    for (const std::string& line : lines) EXPECT_EQ(line.find("4321"), std::string::npos) << c.text << ": " << line;
+  }
+}
+
+// A group "<...>" just before "[" leaves the number when a "/" stands anywhere between its "<" and that ">".
+TEST(FaxDestination, AnAngleGroupWithASlashLeavesTheNumber) {
+  struct Case {
+    const char* text;
+    const char* number;
+  } cases[] = {
+      {"123<abc>[G3]", "123<abc>"}, {"123<a/b>[G3]", "123"}, {"1<a>b/c>[G3]", "1"},
+      {"1<a>b>c>[G3]", "1<a>b>c>"}, {"1<a/b>x[G3]", "1<a/b>x"}, {"1<a/b><c>[G3]", "1<a/b><c>"},
+      {"12<3<a/b>[G3]", "12<3"},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = ParseDestination(c.text, kLegacyNT);
+    EXPECT_TRUE(p.ok) << c.text;
+    EXPECT_EQ(p.number, c.number) << c.text;
+  }
 }
 
 TEST(FaxChecks, ShortNumberLists) {
