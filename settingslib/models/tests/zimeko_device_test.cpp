@@ -186,9 +186,10 @@ TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
 
 namespace {
 
-// The items each device-option converter reads, in order: the deciding item once, then the tests of its steps.
-// Gathering the targets looks at each once, a write at each twice.
-TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
+// The items each device-option converter reads, in order: the finisher converter's type once, first; an item
+// that two numbered steps test is asked by each step reached. Gathering the targets looks at each once, a write
+// at each twice.
+TEST_F(ZimekoDevice, OptionConvertersReadEachStepsConditions) {
   const std::vector<Item> finishing = {{266, 23}, {444, 14}, {326, 4870}, {344, 0}, {4097, 4}, {4099, 1}};
   auto with = [&](DWORD id, LONG value) {
     std::vector<Item> items = {{id, value}};
@@ -204,10 +205,11 @@ TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
   auto write = [&](const std::vector<DWORD>& t) { return reads({t, t}); };
   const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_LongPaperSupport", {{9502, 0}, {8, 428}, {262, 9}, {327, 0}, {807, 7}, {780, 0}},
-       reads({paper, {9502, 8}, write(paper), {262}})},
+       reads({paper, {9502, 8}, write(paper), {262, 9502}})},
       {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 7}, {780, 0}},
-       reads({paper, {9502, 807, 780, 262}, write(paper)})},
-      {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 0}, {780, 0}}, reads({paper, {9502, 807}})},
+       reads({paper, {9502, 9502, 807, 780, 262}, write(paper)})},
+      {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 0}, {780, 0}},
+       reads({paper, {9502, 9502, 807}})},
       {"DEVAC_Finisher", with(807, 0), reads({{807}, bins, {266}, write(bins), {444}, write(bins), write(bins)})},
       {"DEVAC_Finisher", with(807, 11), reads({{807}, bins, {266}, write(bins), {326}, write(bins), write(bins)})},
       {"DEVAC_Finisher", with(807, 7),
@@ -215,14 +217,15 @@ TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
       {"DEVAC_Finisher", with(807, 17),
        reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds)})},
       {"DEVAC_Finisher", with(807, 16), reads({{807, 326, 326}, write({326})})},
-      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 16}, {262, 11}, {8, 9}, {326, 771}}, reads({{326, 807, 262, 326}, write({326})})},
-      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807}},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 16}, {262, 11}, {8, 9}, {326, 771}},
+       reads({{326, 807, 807, 262, 326}, write({326})})},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807, 807}},
       // The paper size is asked whenever the output size is not one of the sizes, and counts only with
       // "SameAsPaperSize".
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 11}, {262, 9}, {8, 44}, {326, 771}}, {326, 807, 262, 8}},
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 11}, {262, 267}, {8, 44}, {326, 771}},
        reads({{326, 807, 262, 8, 326}, write({326})})},
-      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 7}, {262, 9}, {8, 9}, {326, 771}}, {326, 807, 262, 8}},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 7}, {262, 9}, {8, 9}, {326, 771}}, {326, 807, 807, 262, 8}},
   };
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterReads(*h->object, cases);

@@ -102,14 +102,14 @@ int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const LONG longPaper = GetAttrInt(set, kLongPaper);
-  if (longPaper == 0) {
+  if (Is(set, kLongPaper, 0)) {
     if (OneOf(GetAttrInt(set, kPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{9, _, 8});
     if (OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{_, 267, _});
-  } else if (longPaper == 1 && !Is(set, kFinisher, 0) && Is(set, kSideTray, 0) &&
-             OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) {
-    t.Write(std::array<Arg, 3>{_, 267, _});
   }
+  // The support asked again for the second step.
+  if (Is(set, kLongPaper, 1) && !Is(set, kFinisher, 0) && Is(set, kSideTray, 0) &&
+      OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes))
+    t.Write(std::array<Arg, 3>{_, 267, _});
   return 1;
 }
 
@@ -151,11 +151,11 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kFolderSizes[] = {11};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const LONG finisher = GetAttrInt(set, kFinisher);
+  // The finisher type asked by each step in turn.
   std::span<const LONG> sizes;
-  if (finisher == 11)
+  if (Is(set, kFinisher, 11))
     sizes = kElevenSizes;
-  else if (finisher == 7 || finisher == 16)
+  else if (IsAny(set, kFinisher, {7, 16}))
     sizes = kFolderSizes;
   else
     return 1;
