@@ -32,6 +32,16 @@ inline bool SameValuesInTurn(const CAttrSet& set, DWORD first, DWORD second) {
   return a == b;
 }
 
+// 1 unless a switched-on front cover, back cover or insert sheet comes from the bypass tray ("Tray5", "MSI"):
+// the three pairs in turn, each switch before its tray, the first from the bypass deciding. An absent switch reads
+// -1 and counts as on; an absent tray is not the bypass.
+inline int CoversAwayFromTray5(const CAttrSet* set) {
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [sheet, tray] : kSheets)
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
 // The printed size as EffectiveOutputSize gives it, with both items read on every call, the paper size (8)
 // first: the output size (262), or the paper size where the output size is "SameAsPaperSize".
 inline LONG EffectiveOutputSizeBothRead(const CAttrSet& set) {

@@ -129,8 +129,5 @@ int CQvDdmCremlo::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [cover, tray] : covers)
-    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }

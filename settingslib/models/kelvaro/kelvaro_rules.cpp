@@ -296,14 +296,6 @@ LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
 
 }  // namespace
 
-int CoversAwayFromTray5(CAttrSet* set) {
-  // Front cover, back cover and insert sheet, each with its tray.
-  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [on, tray] : kSheets)
-    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
-}
-
 void TrayStapleEdgeFlag(CAttrSet* set, int* flag) {
   const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
   const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/value_kit.h"
@@ -24,7 +25,7 @@ inline constexpr const char* kOwner = "CQvDdmKelvaro_a";
 // chain's test slots (which yield first) and the Pruvel family's own operations (which do not). The cover
 // check answers 0 while a switched-on cover or insert sheet comes from "Tray5"; the edge flags read the pages
 // per sheet, the position, then the orientation, and set `flag` (when given) to 0 for the edge the sheet refuses.
-int CoversAwayFromTray5(CAttrSet* set);
+using rule_hooks::CoversAwayFromTray5;
 void TrayStapleEdgeFlag(CAttrSet* set, int* flag);
 void TrayPunchEdgeFlag(CAttrSet* set, int* flag);
 using Model = CQvDdmKelvaro_a;

@@ -132,7 +132,5 @@ int CQvDdmMuskel_31::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  for (auto [sheet, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
-    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == 4) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }

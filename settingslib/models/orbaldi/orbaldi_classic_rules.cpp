@@ -5,6 +5,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/orbaldi/orbaldi_classic_rules.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
@@ -246,10 +247,7 @@ int CQvDdmOrbaldi::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [sheet, tray] : kSheets)
-    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 namespace {

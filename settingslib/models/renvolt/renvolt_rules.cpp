@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace renvolt {
@@ -266,8 +267,5 @@ int CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [cover, tray] : covers)
-    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }

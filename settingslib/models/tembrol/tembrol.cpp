@@ -11,6 +11,7 @@
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace tembrol {
 namespace {
@@ -268,8 +269,5 @@ int CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [sheet, tray] : kSheets)
-    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }

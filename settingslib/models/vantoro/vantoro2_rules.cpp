@@ -97,10 +97,7 @@ int CQvDdmVantoro2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CC
                                                int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  static constexpr std::pair<DWORD, DWORD> kSheets[] = {{404, 407}, {405, 408}, {406, 409}};
-  for (auto [on, tray] : kSheets)
-    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmVantoro2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

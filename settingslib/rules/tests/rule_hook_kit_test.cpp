@@ -62,6 +62,31 @@ TEST(RuleHookKit, SameValuesReadsTheFirstItemThenTheSecond) {
   EXPECT_EQ(reads, (std::vector<DWORD>{407, 389, 389, 408, 389}));
 }
 
+// The cover check asks each switch, then its tray only for a switch that is on, and stops at the first sheet from
+// the bypass tray.
+TEST(RuleHookKit, CoversAwayFromTheBypassAskEachSheetInTurn) {
+  struct Case {
+    std::vector<std::pair<DWORD, LONG>> items;
+    int answer;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<Case> cases{
+      {{{404, 1}, {407, 4}, {405, 1}, {408, 4}}, 0, {404, 407}},
+      {{{404, 0}, {407, 4}, {405, 1}, {408, 4}}, 0, {404, 405, 408}},
+      {{{404, 1}, {407, 1}, {405, 0}, {408, 4}, {406, 1}, {409, 3}}, 1, {404, 407, 405, 406, 409}},
+      {{{407, 4}}, 0, {407}},
+      {{{404, 0}, {405, 0}, {406, 0}, {407, 4}}, 1, {404, 405, 406}},
+      {{}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : c.items) set.Add(id, std::make_unique<CountedInt>(id, v, reads));
+    EXPECT_EQ(rule_hooks::CoversAwayFromTray5(&set), c.answer) << ::testing::PrintToString(c.reads);
+    EXPECT_EQ(reads, c.reads);
+  }
+}
+
 // The printed size, with both sizes read once each, whichever decides: the paper size first, or the output size
 // first.
 TEST(RuleHookKit, PrintedSizeReadsBothSizesInItsOrder) {
