@@ -270,10 +270,7 @@ int CQvDdmSelmontLite::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr
                                                   int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [cover, tray] : covers)
-    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmSelmontLite::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
