@@ -51,7 +51,7 @@ inline constexpr ConverterSpec kOffsetFinisher{"AC_OffsetCatch", 1055, tembrol::
                                                tembrol::kOffsetCatchRows, kWithFinisher};
 inline constexpr ConverterChoice kOffsetChoices[] = {
     {&kOffsetFinisher}, {&vantoro::kOffsetTrayFitted}, {&vantoro::kOffsetNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetChoices});
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheGatesInTurn({"AC_OffsetCatch", kOffsetChoices});
 
 // "NotSpecified" by the first case that holds; without a finisher the main tray only.
 inline constexpr ConvGate kFolioBooklet[] = {{794, kOne}, {4097, vantoro::kFolio}};
@@ -75,9 +75,9 @@ inline constexpr ConverterSpec kSelUnfinished{"AC_OutputSelection", 1168, kOutpu
 inline constexpr ConverterSpec kSelStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionStackerRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelNoFinisher}, {&kSelBooklet}, {&kSelFolded}, {&kSelUnfinished}, {&kSelStacker}};
-// The cases in turn, each item read once; the first that holds decides.
+// The cases in turn, each asking its own items; the first that holds decides.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
+    TargetsBeforeTheGatesInTurn({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- staples: the four-point positions with finisher 4, as the Vantoro FO printers staple
 

@@ -599,6 +599,39 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// Each case of the output selection asks its own items when it is reached, so the folding type named by the
+// booklet case and by the folded-paper case is read by each; the offset tray is asked only when the finisher
+// does not allow offset stacking.
+TEST_F(Sorquin5, SelectionAndOffsetAskEachCaseWhenReached) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  auto selection = [](LONG booklet, LONG folding, LONG folded, LONG staple) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {807, 16}, {794, booklet}, {4097, folding},
+                             {793, folded}, {326, staple}, {331, 0}};
+  };
+  auto offset = [](LONG finisher, LONG tray) {
+    return std::vector<Item>{{331, 5}, {4121, 5}, {807, finisher}, {770, tray}};
+  };
+  const std::vector<DWORD> selWrite = {444, 266, 444, 266}, offsetWrite = {331, 4121, 331, 4121};
+  auto then = [](std::vector<DWORD> reads, const std::vector<DWORD>& write) {
+    reads.insert(reads.end(), write.begin(), write.end());
+    return reads;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", selection(1, 2, 1, 0), 1,
+       then({444, 266, 807, 794, 4097, 793, 4097}, selWrite)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", selection(1, 3, 0, 0), 1,
+       then({444, 266, 807, 794, 4097, 793, 326, 331}, selWrite)},
+      {"AC_OutputSelection", 1168, "NotSpecified", selection(1, 0, 1, 1), 1,
+       then({444, 266, 807, 794, 4097, 793, 4097, 326}, selWrite)},
+      {"AC_OffsetCatch", 1055, "Job", offset(16, 1), 1, then({331, 4121, 807}, offsetWrite)},
+      {"AC_OffsetCatch", 1055, "Units", offset(4, 0), 1, then({331, 4121, 807}, offsetWrite)},
+      {"AC_OffsetCatch", 1055, "Set", offset(0, 1), 1, then({331, 4121, 807, 770}, offsetWrite)},
+      {"AC_OffsetCatch", 1055, "Pages", offset(0, 0), 0, {331, 4121, 807, 770}},
+  });
+  Close();
+}
+
 // The output bin asks the finisher in each of its two steps: once for the main tray alone, again for the
 // finisher's words. Folding asks the booklet tray in its second step and the folded-paper tray in its third,
 // whatever word reaches them.
