@@ -61,12 +61,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_p
                                                     int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  if (!set) return 1;
-  // Front cover, back cover and insert sheet with their trays; an absent switch reads -1 and counts as on.
-  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [on, tray] : kSheets)
-    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,

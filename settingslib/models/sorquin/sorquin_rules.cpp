@@ -156,10 +156,7 @@ int CQvDdmSorquin::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [sheet, tray] : kSheets)
-    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmSorquin::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
