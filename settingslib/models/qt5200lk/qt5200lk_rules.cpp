@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace qt5200lk {
 
@@ -65,11 +66,7 @@ int CQvDdmQT5200LK::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CC
                                                int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // A sheet's tray is asked only for a sheet that is on (absent reads -1, on); the first from the bypass decides.
-  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [sheet, tray] : kSheets)
-    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
