@@ -340,32 +340,28 @@ TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
 // row and then its output-size row, before the next size: the reads of each case and the class or flags.
 TEST(QT5200LKStapleFlags, SizesAreTriedOneAtATime) {
   CQvDdmQT5200LK object(0, "Model", "D", kKindPrinter, 0, 0, 0x01000000, 46);
-  using Op = int (CQvDdmQT5200LK::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
-  struct Case {
-    const char* what;
-    Op op;
-    LONG output, paper;
-    int answer;
-    std::vector<DWORD> reads;
-  };
-  const Op classOf = &CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B;
-  const Op flagsOf = &CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C;
-  const Case cases[] = {
-      {"class, B5 as the paper", classOf, 267, 13, 1, {262, 8, 262, 8, 262, 262, 8}},
-      {"class, B5 as the output", classOf, 13, 9, 1, {262, 8, 262, 262, 262, 262}},
-      {"flags, 8.5X11 as the output", flagsOf, 1, 9, 35, {262, 8, 262, 262, 262, 262}},
-      {"flags, 8KAI as the paper", flagsOf, 267, 257, 34,
-       {262, 8, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8,
-        262, 262, 8, 262, 262, 8}},
-  };
-  for (const Case& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{262, c.output}, {8, c.paper}}, [&](CAttrSet* set) {
-      return (object.*c.op)(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
-    }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.what;
-    EXPECT_EQ(reads, c.reads) << c.what;
-  }
+  const auto sizes = [](LONG output, LONG paper) { return std::vector<Item>{{262, output}, {8, paper}}; };
+  RunCallReads(
+      [&](CAttrSet* set) {
+        return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+      },
+      {},
+      {
+          {"class, B5 as the paper", {sizes(267, 13), 1, {}, std::vector<DWORD>{262, 8, 262, 8, 262, 262, 8}}},
+          {"class, B5 as the output", {sizes(13, 9), 1, {}, std::vector<DWORD>{262, 8, 262, 262, 262, 262}}},
+      });
+  RunCallReads(
+      [&](CAttrSet* set) {
+        return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+      },
+      {},
+      {
+          {"flags, 8.5X11 as the output", {sizes(1, 9), 35, {}, std::vector<DWORD>{262, 8, 262, 262, 262, 262}}},
+          {"flags, 8KAI as the paper",
+           {sizes(267, 257), 34, {},
+            std::vector<DWORD>{262, 8, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8, 262,
+                               262, 8, 262, 262, 8, 262, 262, 8, 262, 262, 8}}},
+      });
 }
 
 // The cover-tray operation asks a sheet's tray only for a sheet that is on (an absent switch reads -1, on),
