@@ -111,7 +111,6 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
 // The staple classes and masks by the effective size, each size in turn ("SameAsPaperSize" with that paper
 // size, then that output size).
 inline constexpr RuleInput kSizeIn[] = {{262}, {8}};
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 inline constexpr SizeAnswer<1> kStapleClasses[] = {{9, {1}},   {8, {2}},   {13, {1}},  {12, {2}},
                                                    {1, {1}},   {3, {2}},   {258, {1}}, {257, {2}}};
 inline constexpr auto kStapleClassRows = EffectiveSizeRows(kEachSizeInTurn, kStapleClasses);

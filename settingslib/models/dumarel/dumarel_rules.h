@@ -75,7 +75,6 @@ constexpr auto ClassRows(const LONG (&free)[NFree], const LONG (&order)[4], cons
 
 // ---- rule-helper facts: the staple and punch class of the effective paper size, each size's "SameAsPaperSize"
 // row and then its output-size row in turn
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 inline constexpr SizeAnswer<1> kStapleClasses[] = {
     {13, {1}},  {1, {3}},   {9, {3}},   {14, {2}},  {5, {2}},   {12, {2}},  {3, {2}},   {8, {2}},  {7, {1}},

@@ -24,7 +24,6 @@ inline constexpr const char* kOwner = "CQvDdmDumarelPL_a";
 // ---- rule-helper facts: the staple class of the effective output size, each size tried in turn
 // ("SameAsPaperSize" with that paper size, then that output size)
 
-using dumarel::kEachSizeInTurn;
 
 // Finishers other than the third kind: class 1 (bit 0) or 2 (bit 1).
 inline constexpr SizeAnswer<1> kStapleClassesB[] = {

@@ -52,7 +52,6 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {9, {35}}, {8, {34}}, {13, {1}}, {12, {34}}, {1, {35}}, {5, {34}}, {3, {34}},
 };
 // Each size's "SameAsPaperSize" row, then its output-size row, size by size.
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kEachSizeInTurn, kStapleMasks);
 // No row matched (an absent size answers 0 before the rows).
 inline constexpr LONG kNoStapleRow = -1;

@@ -36,7 +36,7 @@ inline constexpr SizeAnswer<1> kStapleClassesC[] = {
     {9, {3}},  {8, {2}},   {13, {1}},  {12, {2}},  {7, {1}},   {259, {3}},  {1, {3}},   {280, {2}},  {14, {2}},
     {5, {2}},  {276, {2}}, {3, {2}},   {281, {1}}, {44, {1}},  {258, {1}},  {257, {2}}, {283, {1}},  {282, {2}},
 };
-inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(dumarel::pl::kEachSizeInTurn, kStapleClassesC);
+inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(kEachSizeInTurn, kStapleClassesC);
 inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", dumarel::pl::kStapleClassIn, {},
                                             kStapleClassRowsC};
 

@@ -50,7 +50,6 @@ inline constexpr SizeAnswer<1> kStapleCodes[] = {
 };
 // Each size's two rows together: "SameAsPaperSize" with that paper size, then that output size with any paper
 // size, before the next size's.
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 inline constexpr auto kStapleCodeRows = EffectiveSizeRows(kEachSizeInTurn, kStapleCodes);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleCodeRow = -1;

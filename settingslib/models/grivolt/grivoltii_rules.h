@@ -234,7 +234,7 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}},   {281, {1}},  {44, {1}},
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(production::kEachSizeInTurn, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kEachSizeInTurn, kStapleMasks);
 // No size row matched: the custom size or the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleMaskRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,
@@ -263,7 +263,7 @@ inline constexpr SizeAnswer<3> kMailBoxPunchEdges[] = {
     {9, {1, 1, 1}}, {13, {1, 1, 0}}, {7, {1, 1, 1}}, {259, {1, 1, 0}}, {1, {1, 1, 1}}, {258, {1, 1, 1}},
     {283, {1, 1, 1}},
 };
-inline constexpr auto kMailBoxPunchRows = EffectiveSizeRows(production::kEachSizeInTurn, kMailBoxPunchEdges);
+inline constexpr auto kMailBoxPunchRows = EffectiveSizeRows(kEachSizeInTurn, kMailBoxPunchEdges);
 inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", pl2::kPunchFactIn,
                                             pl2::kHoleCols, kMailBoxPunchRows};
 

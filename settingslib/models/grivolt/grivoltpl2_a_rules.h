@@ -54,7 +54,7 @@ inline constexpr SizeAnswer<3> kPunchEdges[] = {
     {280, {2, 0, 0}}, {1, {3, 1, 1}},   {14, {2, 0, 0}},  {5, {2, 0, 0}},   {276, {2, 2, 2}}, {3, {2, 2, 2}},
     {258, {1, 1, 1}}, {257, {2, 2, 2}}, {283, {1, 1, 1}}, {282, {2, 2, 2}}, {281, {1, 1, 1}}, {44, {1, 1, 1}},
 };
-inline constexpr auto kPunchEdgeRows = EffectiveSizeRows(production::kEachSizeInTurn, kPunchEdges);
+inline constexpr auto kPunchEdgeRows = EffectiveSizeRows(kEachSizeInTurn, kPunchEdges);
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleCols, kPunchEdgeRows};
 
 // ---- paper, duplex and output rules

@@ -36,7 +36,6 @@ using value_tests::OneOf;
 // as the output size with any paper size.
 inline constexpr RuleInput kSizeIn[] = {{262}, {8}};
 // The same two rows of each size in turn, for the rule-helper facts.
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 // ---- rule-helper facts
 

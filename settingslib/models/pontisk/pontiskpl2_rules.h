@@ -126,7 +126,6 @@ inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, frelsk::pl2::kPunchNupIn, frelsk::kOrientationCols,
     kPunchRows, P, nullptr, {}, PunchFlags, FlagCall::AtFirstFlagRow};
 inline constexpr SizeAnswer<2> kMailboxPunchClasses[] = {{9, {1, 1}}, {13, {1, 0}}, {1, {1, 1}}, {258, {1, 1}}};
-inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 inline constexpr auto kMailboxPunchRows = EffectiveSizeRows(kEachSizeInTurn, kMailboxPunchClasses);
 inline constexpr FactSpec kMailboxPunch{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", frelsk::pl2::kPunchSizeIn,
                                         frelsk::pl2::kPunchUnitCols, kMailboxPunchRows};

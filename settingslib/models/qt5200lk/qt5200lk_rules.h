@@ -27,8 +27,8 @@ inline constexpr SizeAnswer<1> kStapleFlagsC[] = {
     {44, {1}},   {258, {1}},  {283, {1}},  {259, {3}},
 };
 // Each size in turn: its "SameAsPaperSize" row, then its output-size row.
-inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(dumarel::kEachSizeInTurn, kStapleClassesB);
-inline constexpr auto kStapleFlagRowsC = EffectiveSizeRows(dumarel::kEachSizeInTurn, kStapleFlagsC);
+inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(kEachSizeInTurn, kStapleClassesB);
+inline constexpr auto kStapleFlagRowsC = EffectiveSizeRows(kEachSizeInTurn, kStapleFlagsC);
 inline constexpr FactSpec kStapleClassFactB{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", dumarel::kStapleClassIn, {},
                                             kStapleClassRowsB};
 // No size row matched: a user paper decides (a size input missing gives 0).

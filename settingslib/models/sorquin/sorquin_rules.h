@@ -50,7 +50,7 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}}, {281, {1}},  {44, {1}},
     {260, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(grivolt::production::kEachSizeInTurn, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kEachSizeInTurn, kStapleMasks);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleSizeRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,
