@@ -116,9 +116,9 @@ int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  if (!scratch || !set) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG code = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (code != kNoStapleCodeRow) return code;
+  if (code != kNoStapleCodeRow || !set) return code;
   // A user paper as the effective output size: no double staple when it is large, else both edges.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -1,6 +1,7 @@
 // The constraint rules and device members of CQvDdmGrivolt_a, seen through their refusals in the trace and
 // the items a device update stores.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -426,6 +427,34 @@ TEST_F(GrivoltARules, HelpersWithoutAScratchRule) {
   std::fill(std::begin(fits), std::end(fits), 7);
   EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(&set, nullptr, fits, 24, 0), 1);
   for (int k = 20; k < 24; ++k) EXPECT_EQ(fits[k], 7) << k;
+}
+
+// Each helper opens its trace scope, and so yields once, also when it is handed no scratch rule.
+TEST_F(GrivoltARules, HelpersOpenTheirScopeWithoutAScratchRule) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGrivolt_a>();
+  ASSERT_NE(model, nullptr);
+  CAttrSet set(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{262, 267}, {8, 9}, {1058, 0}, {404, 0}, {405, 0}, {406, 0}})
+    set.Add(id, std::make_unique<CAttrIntValue>(v));
+  int fits[20] = {};
+  const struct {
+    const char* name;
+    std::function<int()> call;
+    int answer;
+  } cases[] = {
+      {"staple code", [&] { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0); }, 0},
+      {"staple code, no set", [&] { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(nullptr, nullptr, 0, 0, 0); }, 0},
+      {"punch code", [&] { return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0); }, 0},
+      {"cover type", [&] { return model->LO_CSR_COVERBINtoCOVERTYPE(&set, nullptr, 0, 0, 0); }, 1},
+      {"duplex user papers", [&] { return model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(&set, nullptr, fits, 0, 0); }, 1},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(YieldsOf([&] { answer = c.call(); }), 1u) << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
+  }
 }
 
 // The job-owner rule asks each name before its row.
