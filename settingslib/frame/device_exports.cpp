@@ -234,7 +234,8 @@ int SetDevicePath(DeviceInfo* info, DevicePath path) {
   std::string name = BlockName(info);
   CDrvQvBase* obj = PrtObjInfoList().CreateObjectLocked(nullptr, name.c_str(), 0);
   if (!obj) return 0;
-  if (!PathTakes(path, obj->GetDriverType())) {
+  // The OEM path stores whatever the object's type: it does not ask it.
+  if (path != DevicePath::kOem && !PathTakes(path, obj->GetDriverType())) {
     obj->Release();
     return 0;
   }

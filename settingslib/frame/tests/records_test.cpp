@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -380,6 +381,69 @@ class StatusReadsTest : public RecordsTest {
   }
   RegisterPrtObjInfo recorder{Driver(), kKindPrinter, 120, 7, 0x02000000, 46, CreatePrtObj<CReadRecorder>};
 };
+
+// A class whose driver type is set per case and that counts the type asks and the stores made on it.
+class CTypeCounter : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+  static inline LONG type = 0;
+  static inline int typeAsks = 0, stores = 0;
+  LONG GetDriverType() override {
+    ++typeAsks;
+    return type;
+  }
+  int GetDeviceInfo(DeviceInfo*) override { return 1; }
+  int SetDeviceInfo(DeviceInfo*) override {
+    ++stores;
+    return 1;
+  }
+};
+
+class DeviceTypeTest : public RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    PrtObjInfoList().Remove(model.info());
+  }
+  void TearDown() override {
+    if (counter) PrtObjInfoList().Remove(counter->info());
+    RecordsTest::TearDown();
+  }
+  void Register(LONG kind) {
+    if (counter) PrtObjInfoList().Remove(counter->info());
+    counter.emplace(Driver(), kind, 120, 7, 0x02000000, 46, CreatePrtObj<CTypeCounter>);
+  }
+  std::optional<RegisterPrtObjInfo> counter;
+};
+
+// Applying a device block asks the object's type once where the printer's path tests it, and not at all on
+// the OEM path, which stores whatever the object's type.
+TEST_F(DeviceTypeTest, ApplyingABlockAsksTheObjectTypeOnlyWhereThePathTestsIt) {
+  struct Case {
+    LONG kind;        // the printer's registered type
+    LONG objectType;  // what the object answers
+    int (*apply)(DeviceInfo*);
+    int result, typeAsks, stores;
+  } cases[] = {
+      {1, 1, qvPAPI_SetDefaultDevice, 1, 1, 1},     {1, 200, qvPAPI_SetDefaultDevice, 0, 1, 0},
+      {100, 100, qvPAPI_SetDefaultDevice, 1, 1, 1}, {100, 1, qvPAPI_SetDefaultDevice, 0, 1, 0},
+      {200, 200, qvPAPI_SetDefaultDevice, 1, 1, 1}, {200, 300, qvPAPI_SetDefaultDevice, 0, 1, 0},
+      {300, 300, qvPAPI_SetDefaultDevice, 1, 0, 1}, {300, 1, qvPAPI_SetDefaultDevice, 1, 0, 1},
+      {300, 300, qvPAPI_SetDefaultDevice_ZGB2, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Register(c.kind);
+    CTypeCounter::type = c.kind;
+    DeviceInfo* d = qvPAPI_CreateDevice("Orb", 0);
+    ASSERT_NE(d, nullptr) << c.kind;
+    CTypeCounter::type = c.objectType;
+    CTypeCounter::typeAsks = CTypeCounter::stores = 0;
+    EXPECT_EQ(c.apply(d), c.result) << c.kind << " " << c.objectType;
+    EXPECT_EQ(CTypeCounter::typeAsks, c.typeAsks) << c.kind << " " << c.objectType;
+    EXPECT_EQ(CTypeCounter::stores, c.stores) << c.kind << " " << c.objectType;
+    EXPECT_EQ(qvPAPI_DestroyDevice(d), 1);
+  }
+}
 
 // A field of two items reads both before it looks at either read; the texts are read with their fields' sizes.
 TEST_F(StatusReadsTest, TwoItemFieldsReadBothItemsAndTextsTheirFieldSizes) {
