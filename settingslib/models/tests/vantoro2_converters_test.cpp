@@ -207,15 +207,23 @@ TEST_F(Vantoro2Converters, PrintModeTabsNumbersAndTheSecureBox) {
   }
 }
 
-// The output selection looks its targets up first, once, then the finisher and the finishing; an accepted word
-// is written through the targets found.
+// The output selection looks its targets up first, once, then asks the finisher and the finishing, each once,
+// whatever the finisher holds and before any word; an accepted word is written through the targets found.
 TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 16}, {794, 1}, {4112, 1}};
+  const std::vector<Item> all = {{444, 0}, {266, 1}, {807, 16}, {794, 0}, {4112, 1}, {326, 0}, {344, 0}, {4097, 2}};
+  const std::vector<Item> noFinisher = {{444, 0}, {266, 1}, {807, 0}, {794, 1}, {4112, 1}, {326, 0}, {344, 0}, {4097, 2}};
+  const std::vector<DWORD> t = {444, 266};
+  const std::vector<DWORD> asked = {807, 794, 4112, 326, 344, 4097};
   RunConverterReads(*h->object, {
-      {"AC_OutputSelection", 1168, "Other", items, 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "Other", items, 0, {444, 266, 807, 794, 4112}},
       {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 794, 4112, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", all, 1, Joined({t, asked, t, t})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", all, 1, Joined({t, asked, t, t})},
+      {"AC_OutputSelection", 1168, "NotSpecified", noFinisher, 1, Joined({t, asked, t, t})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", noFinisher, 0, Joined({t, asked})},
       {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 16}}, 0, {}},
   });
   Close();
@@ -240,7 +248,7 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheSheetAsTheirCodeNeeds) {
 }
 
 // Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
-// single words too, before any word is compared; punching asks the punch unit only with the finisher of type 16.
+// single words too, before any word is compared; punching asks the punch unit whatever the finisher.
 TEST_F(Vantoro2Converters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -250,7 +258,8 @@ TEST_F(Vantoro2Converters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBef
       {"AC_PaperType", 1074, {388, 9485}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810, 9485}},
       {"AC_OutBin", 1001, {266, 444, 807, 794, 793}},
-      {"AC_Punch", 1042, {344, 343, 7, 807}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4112, 326, 344, 4097}},
+      {"AC_Punch", 1042, {344, 343, 7, 807, 1058}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 443}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810}},

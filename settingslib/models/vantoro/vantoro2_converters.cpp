@@ -31,15 +31,22 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     const Arg v[] = {selection, bin};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
-  if (!Is(set, 807, 16)) return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
+  // Each condition is asked once, in this order, before any word.
+  static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
+  const bool finisher = Is(set, 807, 16);
+  const bool booklet = Is(set, 794, 1);
+  const bool subFolded = !Is(set, 4112, 0);
+  const bool stapled = !Is(set, 326, 0);
+  const bool unpunched = Is(set, 344, 0);
+  const bool threeFold = AttrValueIn(set, 4097, kThreeFolds);
+  if (!finisher) return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
   if (IsWord(value, "NotSpecified")) {
-    static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
     LONG bin = 23;
-    if (Is(set, 794, 1) && !Is(set, 4112, 0))
+    if (booklet && subFolded)
       bin = 21;
-    else if (!Is(set, 326, 0))
+    else if (stapled)
       bin = 12;
-    else if (Is(set, 344, 0) && AttrValueIn(set, 4097, kThreeFolds))
+    else if (unpunched && threeFold)
       bin = 20;
     return write(0, bin);
   }
@@ -72,7 +79,10 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   if (!PunchTargetsFound(set, local)) return CAttrConverter::Convert(keywordId, value, set);
-  const int taken = PunchWords(value, set, local, Is(set, 807, 16) && !Is(set, 1058, 0), kOrientationFirst);
+  // The finisher and the punch unit are each asked once, whatever the other holds, before any word.
+  const bool finisher = Is(set, 807, 16);
+  const bool unit = !Is(set, 1058, 0);
+  const int taken = PunchWords(value, set, local, finisher && unit, kOrientationFirst);
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 
