@@ -250,15 +250,41 @@ TEST_F(YostraConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807, 320, 341}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 342, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
   });
+  Close();
+}
+
+// A staple or punch word asks what decides it, word by word, each item once: "None" nothing; every other word
+// the finisher first (refused when it is 0); then a plain position the orientation and the pages per sheet,
+// a LAND or PORT word the pages alone, a mixed-size word nothing more.
+TEST_F(YostraConverters, StapleAndPunchWordsAskTheFinisherThenTheirRow) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {295, 1}, {807, 3}};
+  const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 2}, {295, 2}, {807, 3}};
+  std::vector<Item> noFinisher = staple;
+  noFinisher.back() = {807, 0};
+  const std::vector<DWORD> stapleWrite = {320, 326, 342, 7, 320, 326, 342, 7};
+  const std::vector<DWORD> punchWrite = {341, 344, 343, 7, 341, 344, 343, 7};
+  auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {295, 1}, {807, 3}}, 1,
-       {320, 326, 342, 7, 295, 7, 807, 320, 326, 342, 7, 320, 326, 342, 7}},
+      {"AC_Staple", 1006, "None", staple, 1, then({320, 326, 342, 7}, stapleWrite)},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, then({320, 326, 342, 7, 807, 7, 295}, stapleWrite)},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, then({320, 326, 342, 7, 807, 295}, stapleWrite)},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, then({320, 326, 342, 7, 807}, stapleWrite)},
+      {"AC_Staple", 1006, "LeftDouble", noFinisher, 0, {320, 326, 342, 7, 807}},
+      {"AC_Punch", 1042, "None", punch, 1, then({341, 344, 343, 7}, punchWrite)},
+      {"AC_Punch", 1042, "Bottom", punch, 1, then({341, 344, 343, 7, 807, 7, 295}, punchWrite)},
+      {"AC_Punch", 1042, "LeftLAND", punch, 1, then({341, 344, 343, 7, 807, 295}, punchWrite)},
+      {"AC_Punch", 1042, "MixSize", punch, 1, then({341, 344, 343, 7, 807}, punchWrite)},
   });
   Close();
 }

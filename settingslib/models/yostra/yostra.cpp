@@ -47,8 +47,8 @@ constexpr MemberSpec kMembers[] = {
     AC_SeparatorSheet,
     // Print settings: print type, finishing, colour, print mode and resolution.
     AC_PrintType,
-    MakeChoice<AC_Staple>,
-    MakeChoice<AC_Punch>,
+    MakeWordFirstChoiceAskingOnce<AC_Staple>,
+    MakeWordFirstChoiceAskingOnce<AC_Punch>,
     AC_SPL_SetColorMode,
     MakeChoice<AC_PrintMode>,
     MakeChoice<AC_GuaranteePrintDocProp>,

@@ -4,12 +4,14 @@
 // hard disk (771).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace yostra {
@@ -324,51 +326,70 @@ inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSep
 
 // ---- stapling and punching
 
-// Staple (320), staple code (326), mixed sizes (342), orientation (7): "None", the plain words placed by the
-// page's turn and orientation, the two mixed-size words and the LAND and PORT words placed by the orientation
-// they set; every word but "None" needs the finisher.
-using grivolt::kLandscapeOnly;
-using grivolt::kTurnedLandscape;
-using grivolt::kTurnedOnly;
-inline constexpr DWORD kStapleT[] = {320, 326, 342, 7};
-template <bool Turned, bool Landscape>
-inline constexpr auto kStapleRows = words::GeneratedRows<5, 21>([](auto line) {
-  line({"None", 0, 0, 0, X});
-  for (const grivolt::Placement& p : grivolt::kStaplePlacements)
-    line({p.plain, p.code, Turned == Landscape ? p.same : p.differ, 0, X});
-  line({"MixSize", 9, 1542, 1, X});
-  line({"MixSize2", 10, 1799, 1, X});
-  for (const grivolt::Placement& p : grivolt::kStaplePlacements)
+// Staple (320), staple code (326), mixed sizes (342), orientation (7), and the punch (341, 344, 343, 7) alike,
+// word by word, each item asked once: "None" asks nothing; every other word asks the finisher first (refused
+// when it is 0); a plain position then the orientation and the pages per sheet, a LAND or PORT word (whose
+// orientation it writes) the pages alone, a mixed-size word nothing more.
+using grivolt::kLandscape;
+using grivolt::kTurned;
+inline constexpr ConvGate kFinisherLandscapeTurned[] = {kFinisherNotRemoved, kLandscape, kTurned};
+inline constexpr ConvGate kFinisherLandscape[] = {kFinisherNotRemoved, kLandscape};
+inline constexpr ConvGate kFinisherTurned[] = {kFinisherNotRemoved, kTurned};
+inline constexpr ConvGate kFinisherOnly[] = {kFinisherNotRemoved};
+// The plain positions, with the code of a turned sheet when `Differ`.
+template <const auto& Places, bool Differ>
+inline constexpr auto kPlainRows = words::GeneratedRows<5, std::size(Places)>([](auto line) {
+  for (const grivolt::Placement& p : Places) line({p.plain, p.code, Differ ? p.differ : p.same, 0, X});
+});
+constexpr size_t LandWordCount(std::span<const grivolt::Placement> places) {
+  size_t n = 0;
+  for (const grivolt::Placement& p : places) n += p.land ? 2 : 0;
+  return n;
+}
+// The LAND and PORT words by the pages per sheet (`Turned`); a LAND word placed as landscape, or as the PORT
+// word when `LandAsPort`.
+template <const auto& Places, bool Turned, bool LandAsPort>
+inline constexpr auto kLandPortRows = words::GeneratedRows<5, LandWordCount(Places)>([](auto line) {
+  for (const grivolt::Placement& p : Places)
     if (p.land) {
-      line({p.land, p.code, Turned ? p.same : p.differ, 0, words::kLandscape});
+      line({p.land, p.code, (LandAsPort ? Turned : !Turned) ? p.differ : p.same, 0, words::kLandscape});
       line({p.port, p.code, Turned ? p.differ : p.same, 0, words::kPortrait});
     }
 });
-inline constexpr WordGate kStapleFinisher[] = {{"LeftDouble", "RightDoublePORT", kFinisherNotRemoved}};
-inline constexpr ConverterSpec kStapleTL{"AC_Staple", 1006, kStapleT, kStapleRows<true, true>, kTurnedLandscape,
-                                         kStapleFinisher};
-inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleRows<true, false>, kTurnedOnly,
-                                         kStapleFinisher};
-inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRows<false, true>, kLandscapeOnly,
-                                         kStapleFinisher};
-inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {},
-                                         kStapleFinisher};
-inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
-
-// Punch (341), punch code (344), mixed sizes (343), orientation (7), as the Grivolt printers' words, every
-// word but "None" with the finisher.
-inline constexpr WordGate kPunchFinisher[] = {{"Left", "RightPORT", kFinisherNotRemoved}};
-inline constexpr ConverterSpec kPunchTL{"AC_Punch", 1042, grivolt::kPunchT, grivolt::kPunchRows<true, true>,
-                                        kTurnedLandscape, kPunchFinisher};
-inline constexpr ConverterSpec kPunchTP{"AC_Punch", 1042, grivolt::kPunchT, grivolt::kPunchRows<true, false>,
-                                        kTurnedOnly, kPunchFinisher};
-inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, grivolt::kPunchT, grivolt::kPunchRows<false, true>,
-                                        kLandscapeOnly, kPunchFinisher};
-inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, grivolt::kPunchT, grivolt::kPunchRows<false, false>, {},
-                                        kPunchFinisher};
-inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+// The choices of one keyword, in order: "None"; the plain positions by orientation and pages; the plain ones
+// and the mixed sizes with the finisher alone; the LAND and PORT words by pages.
+template <const char* Name, LONG Keyword, const DWORD (&T)[4], const auto& Places, const auto& None, const auto& Mixed,
+          bool LandAsPort>
+struct FinishingWords {
+  static constexpr auto plainAndMixed = words::Rows(kPlainRows<Places, false>, Mixed);
+  static constexpr ConverterSpec none{Name, Keyword, T, None};
+  static constexpr ConverterSpec landscapeTurned{Name, Keyword, T, kPlainRows<Places, false>, kFinisherLandscapeTurned};
+  static constexpr ConverterSpec landscape{Name, Keyword, T, kPlainRows<Places, true>, kFinisherLandscape};
+  static constexpr ConverterSpec turned{Name, Keyword, T, kPlainRows<Places, true>, kFinisherTurned};
+  static constexpr ConverterSpec plain{Name, Keyword, T, plainAndMixed, kFinisherOnly};
+  static constexpr ConverterSpec pageTurned{Name, Keyword, T, kLandPortRows<Places, true, LandAsPort>, kFinisherTurned};
+  static constexpr ConverterSpec page{Name, Keyword, T, kLandPortRows<Places, false, LandAsPort>, kFinisherOnly};
+  static constexpr ConverterChoice choices[] = {{&none}, {&landscapeTurned}, {&landscape}, {&turned},
+                                                {&plain}, {&pageTurned},      {&page}};
+  static constexpr ChoiceSpec spec = WordBeforeItsConditions({Name, choices});
+};
+inline constexpr DWORD kStapleT[] = {320, 326, 342, 7};
+inline constexpr Arg kStapleNoneRows[] = {"None", 0, 0, 0, X};
+inline constexpr Arg kStapleMixedRows[] = {
+    "MixSize",  9,  1542, 1, X,
+    "MixSize2", 10, 1799, 1, X,
+};
+inline constexpr char kStapleName[] = "AC_Staple";
+inline constexpr const ChoiceSpec& AC_Staple =
+    FinishingWords<kStapleName, 1006, kStapleT, grivolt::kStaplePlacements, kStapleNoneRows, kStapleMixedRows,
+                   false>::spec;
+// The punch's LAND words take the portrait code, as its PORT words do.
+inline constexpr Arg kPunchNoneRows[] = {"None", 0, 0, 0, X};
+inline constexpr Arg kPunchMixedRows[] = {"MixSize", 5, 1542, 1, X};
+inline constexpr char kPunchName[] = "AC_Punch";
+inline constexpr const ChoiceSpec& AC_Punch =
+    FinishingWords<kPunchName, 1042, grivolt::kPunchT, grivolt::kPunchPlacements, kPunchNoneRows, kPunchMixedRows,
+                   true>::spec;
 
 // ---- print mode and resolution
 
