@@ -321,10 +321,11 @@ constexpr auto StapleRows(bool nupTurns, bool landscape) {
 // "None" after a saddle stitch also ends the folding; the corner positions and "MixSize" need a finisher, the
 // double positions and "MixSize2" one other than configuration 10; the saddle stitch the booklet unit.
 inline constexpr LONG kSaddleStitch[] = {11, kListEnd};
+// In the order the word tables name them: the finisher of the positions, then the saddle stitch of "None".
 inline constexpr WordGate kStapleGates[] = {
-    {"None", "None", {320, kSaddleStitch}},
     {"UpperLeft", "MixSize", {807, kZero, true}},
     {"LeftDouble", "MixSize2", {807, kFinisher010, true}},
+    {"None", "None", {320, kSaddleStitch}},
     {"SaddleStich", "SaddleStich", {794, kOne}},
 };
 inline constexpr LONG kTurningNup[] = {2, 8, 32, kListEnd};
@@ -350,8 +351,8 @@ inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStaple
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-// Each test once before the words: the sheet's turn (orientation, pages per sheet), the saddle stitch of "None",
-// the finisher not 0 and again neither 0 nor 10, the booklet unit.
+// Each test once before the words: the sheet's turn (orientation, pages per sheet), the finisher not 0 and again
+// neither 0 nor 10, the saddle stitch of "None", the booklet unit.
 inline constexpr ChoiceSpec AC_Staple = EachTestOnceBeforeTheWordsNegationAlike({"AC_Staple", kStapleChoices});
 
 // ---- punching

@@ -367,7 +367,7 @@ TEST_F(RenvoltConverters, MailboxNumber) {
 // The converters with conditions look their targets up, then read each item their conditions name once, those
 // of single words too, before any word; the output selection also the staple, punch, folding and booklet
 // settings of its "NotSpecified" rows, whatever the word; the staple and punch the sheet's orientation, then the
-// pages per sheet, before the finisher.
+// pages per sheet, before the finisher; the staple its finisher tests before the saddle stitch of "None".
 TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> kSelectionItems = {{444, 0}, {266, 0}, {807, 3},  {320, 0}, {341, 1},
@@ -379,7 +379,7 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 794}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 807, 807, 320, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 807, 1058}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 794, 320}},
@@ -403,11 +403,11 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
       // The finisher is tested twice (not 0 for the corners, neither 0 nor 10 for the double positions); the
       // sheet's turn (orientation, pages per sheet) once each.
       {"AC_Staple", 1006, "LeftDouble", {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {4097, 0}, {4112, 0}, {295, 1}, {807, 3}, {794, 0}},
-       1, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 794, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
+       1, {320, 326, 342, 7, 4097, 4112, 7, 295, 807, 807, 320, 794, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
       {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {295, 2}, {807, 10}}, 1,
-       {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
+       {320, 326, 342, 7, 4097, 4112, 7, 295, 807, 807, 320, 320, 326, 342, 7, 4097, 4112, 320, 326, 342, 7, 4097, 4112}},
       {"AC_Staple", 1006, "LeftDouble", {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {295, 1}, {807, 10}}, 0,
-       {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 807}},
+       {320, 326, 342, 7, 4097, 4112, 7, 295, 807, 807, 320}},
       // The punch unit for each of the three words' tests: 3 (two holes unless), 2 (four), 3 or 4 (three).
       {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 4}}, 1, {445, 1058, 1058, 1058, 445, 445}},
       {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 1}, {1058, 3}}, 0, {445, 1058, 1058, 1058}},
