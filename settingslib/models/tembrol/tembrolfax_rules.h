@@ -19,9 +19,11 @@ inline constexpr RuleInput kUserPaperIn[] = {{262}, {8}};
 inline constexpr auto kUserPaperRows = EffectiveSizeRows<words::kUserSizes, 0, 1>(
     kSameAsPaperFirst, {}, [](LONG code) { return std::array<LONG, 1>{UserFlag(code)}; });
 static_assert(kUserPaperRows.size() == 40 * 3);
+// The fax line's user-paper flags: the operation is handed 0 in both trailing integers.
+inline constexpr auto kUserPaperFlags = SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION, 0>;
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", kOwner, kUserPaperIn, {}, kUserPaperRows, 1, nullptr, {},
-    SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+    kUserPaperFlags};
 
 // 3. The long edge of the custom paper is not shorter than its short edge.
 int LongEdgeShorter(CMemberLists& owner, CAttrSet& set, int* result);
@@ -95,7 +97,7 @@ namespace tembrol::fax2 {
 // The user-paper rule of the fax line, asking this class's fact.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", "CQvDdmTembrol2FAX", fax::kUserPaperIn, {}, fax::kUserPaperRows, 1,
-    nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+    nullptr, {}, fax::kUserPaperFlags};
 
 // The sizes each paper-size group lacks; the 8K and 16K kind is not looked at.
 inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};

@@ -4,6 +4,9 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/estvolfax.h"
+#include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tolvar/tolvarfax.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -87,6 +90,64 @@ TEST_F(TembrolFaxRules, UserPapersWithinTheFaxLimits) {
       {"PaperSize:User4,OutPaper:A4", {}, ""},  // printed on A4
       {"PaperSize:User5,OutPaper:SameAsPaperSize", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
   });
+}
+
+// A fax class whose user-paper operation notes the two trailing arguments of each call.
+template <class Base>
+class CUserPaperArgsNoted : public Base {
+ public:
+  using Base::Base;
+  int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                 int a, int b) override {
+    calls.push_back({a, b});
+    return Base::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
+  }
+  std::vector<std::pair<int, int>> calls;
+};
+
+template <class Base>
+class FaxUserPaperCall : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CUserPaperArgsNoted<Base>>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.7.0.3", 101, 1, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CUserPaperArgsNoted<Base>>> model_;
+};
+using FaxUserPaperClasses = ::testing::Types<CQvDdmTembrolFAX, CQvDdmTembrol2FAX, CQvDdmTolvarFAX>;
+TYPED_TEST_SUITE(FaxUserPaperCall, FaxUserPaperClasses);
+
+// The user-paper rule asks the model's operation once per check, with 0 in both trailing integers, whatever
+// size is printed; a missing input asks nothing.
+TYPED_TEST(FaxUserPaperCall, TheRuleHandsTheOperationTwoZeros) {
+  ASSERT_NE(this->Open(), nullptr);
+  auto* o = this->template ObjectAs<CUserPaperArgsNoted<TypeParam>>();
+  ASSERT_NE(o, nullptr);
+  CConstraintRule* rule = RuleNamed(*o, "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<std::pair<int, int>> once = {{0, 0}};
+  struct Case {
+    std::vector<Item> items;
+    std::vector<std::pair<int, int>> calls;
+  } cases[] = {
+      {{{262, 267}, {8, 262}}, once},  // User1 through "SameAsPaperSize"
+      {{{262, 288}, {8, 9}}, once},    // User7 as the output size
+      {{{262, 9}, {8, 9}}, once},      // A4: no row matches
+      {{{8, 262}}, {}},                // no output size
+  };
+  for (const Case& c : cases) {
+    o->calls.clear();
+    CAttrSet set(true);
+    FillRuleSet(set, c.items);
+    rule->Check(&set);
+    EXPECT_EQ(o->calls, c.calls) << c.items.size() << " items, 262 " << c.items.front().value;
+  }
 }
 
 // The Tembrol 2 fax takes user papers to 483.0 mm long.

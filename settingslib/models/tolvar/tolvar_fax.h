@@ -32,8 +32,7 @@ using tembrol::fax2::AC_CsutomPaperSizeL;
 // A user paper that the fact does not flag is refused as the printed size.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", "CQvDdmTolvarFAX", tembrol::fax::kUserPaperIn, {},
-    tembrol::fax::kUserPaperRows, 1, nullptr, {},
-    SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+    tembrol::fax::kUserPaperRows, 1, nullptr, {}, tembrol::fax::kUserPaperFlags};
 
 // The sizes each paper-size group lacks.
 inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
