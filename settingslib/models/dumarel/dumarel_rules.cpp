@@ -113,7 +113,8 @@ int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets t(set, kTargets);
   if (!t || !Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
-  t.Write({1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+  t.Write({1, X});
+  if (GetAttrInt(set, 321) == 2) t.Write({X, 0});
   return 1;
 }
 
@@ -121,8 +122,8 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
   if (!t || !Is(set, 771, 0)) return 1;
-  const bool setOffset = GetAttrInt(set, 331) == 2 && Is(set, 18, 1);
-  t.Write({0, setOffset ? Arg(0) : Arg(X)});
+  if (GetAttrInt(set, 331) == 2 && Is(set, 18, 1)) t.Write({X, 0});
+  t.Write({0, X});
   return 1;
 }
 

@@ -126,12 +126,13 @@ TEST_F(DumarelDevice, EightKSixteenKReadsTheKindOnce) {
 
 // The device corrections look their targets up once, then test; the finisher correction writes the output bin,
 // the output selection and the finishing items each on its own, the 8K/16K one the paper size, then the output
-// size; the tray fallback writes nothing when no tray needs it.
+// size, the duplex one the duplex, then a booklet's composition, the hard-disk one the set offset, then the print
+// type; the tray fallback writes nothing when no tray needs it.
 TEST_F(DumarelDevice, CorrectionsLookTheirTargetsUpOnceAndWriteEachStep) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344}, trays = {265, 407, 408, 409, 389},
-                           sizes = {8, 262, 437, 320}, duplex = {16, 321};
+                           sizes = {8, 262, 437, 320}, duplex = {16, 321}, disk = {334, 331};
   RunDeviceConverterReads(
       *h->object,
       {
@@ -153,8 +154,16 @@ TEST_F(DumarelDevice, CorrectionsLookTheirTargetsUpOnceAndWriteEachStep) {
            Joined({sizes, {806, 8, 262, 320}, WriteReads(sizes), {262}}), {{8, 9}, {262, 267}, {437, 0}, {320, 0}}},
           {"DEVAC_8K16K", {{806, 1}, {8, 9}, {262, 9}, {437, 1}, {320, 9}}, Joined({sizes, {806, 8, 262}}),
            {{8, 9}, {262, 9}, {437, 1}, {320, 9}}},
-          {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({duplex, {775, 16, 321}, WriteReads(duplex)}),
-           {{16, 1}, {321, 0}}},
+          {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}},
+           Joined({duplex, {775, 16}, WriteReads(duplex), {321}, WriteReads(duplex)}), {{16, 1}, {321, 0}}},
+          {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({duplex, {775, 16}, WriteReads(duplex), {321}}),
+           {{16, 1}, {321, 1}}},
+          {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Joined({duplex, {775, 16}}), {{16, 1}, {321, 2}}},
+          {"DEVAC_HDD", {{771, 0}, {334, 1}, {331, 2}, {18, 1}},
+           Joined({disk, {771, 331, 18}, WriteReads(disk), WriteReads(disk)}), {{334, 0}, {331, 0}}},
+          {"DEVAC_HDD", {{771, 0}, {334, 2}, {331, 2}, {18, 0}}, Joined({disk, {771, 331, 18}, WriteReads(disk)}),
+           {{334, 0}, {331, 2}}},
+          {"DEVAC_HDD", {{771, 1}, {334, 2}, {331, 2}, {18, 1}}, Joined({disk, {771}}), {{334, 2}, {331, 2}}},
       });
   Close();
 }
