@@ -308,7 +308,7 @@ void DeclareSecretTargets(CMemberLists& owner, std::span<const DWORD> targets) {
 }
 
 int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins, std::span<const PaperExtent> papers,
-                      const DWORD limits[4], UserPaperEdges edges, LONG edgesAsked) {
+                      const DWORD limits[4], UserPaperEdges edges, LONG edgesAsked, UserPaperNames names) {
   if (!paperName || !margins) return 0;
   LONG width = 0, length = 0;
   bool known = false;
@@ -322,7 +322,7 @@ int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins,
   for (int n = 1; n <= 20 && !known; ++n) {
     char user[16];
     std::snprintf(user, sizeof user, "User%d", n);
-    if (lstrcmpiA(paperName, user) != 0) continue;
+    if ((names == UserPaperNames::Exact ? std::strcmp(paperName, user) : lstrcmpiA(paperName, user)) != 0) continue;
     char formName[64] = {};
     width = length = edgesAsked;
     if (!o.GetForm(n, &length, &width, formName, sizeof formName)) return 0;

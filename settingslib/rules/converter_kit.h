@@ -280,14 +280,17 @@ struct PaperExtent {
 // How a user paper's two sizes from GetForm become its width and length: the long edge as the length as
 // given, or the larger of the two as the length whichever way they are stored.
 enum class UserPaperEdges { AsGiven, LargerIsLength };
+// How the words "User1" to "User20" are compared: without regard to case, or only as written.
+enum class UserPaperNames { AnyCase, Exact };
 // Margins {left, top, right, bottom} in 0.1 mm against the named paper: one of `papers` (names compare
 // without regard to case, the first equal one counts) or a user paper "User1" to "User20" through GetForm
-// (its length and width by `edges`; GetForm is handed both at `edgesAsked`). 1 when each margin lies within its
-// limits word and the margins leave room across and along the paper; 0 otherwise, also for another name or a
-// user paper GetForm does not give.
+// (its length and width by `edges`; GetForm is handed both at `edgesAsked`; its word compared by `names`). 1 when
+// each margin lies within its limits word and the margins leave room across and along the paper; 0 otherwise,
+// also for another name or a user paper GetForm does not give.
 int CheckPaperMargins(CDrvQvBase& object, const char* paperName, const LONG* margins,
                       std::span<const PaperExtent> papers, const DWORD limits[4],
-                      UserPaperEdges edges = UserPaperEdges::AsGiven, LONG edgesAsked = 0);
+                      UserPaperEdges edges = UserPaperEdges::AsGiven, LONG edgesAsked = 0,
+                      UserPaperNames names = UserPaperNames::AnyCase);
 // The limits word of margins from 0 to 500 (0.1 mm), and those limits on every side.
 inline constexpr DWORD kMarginUpTo500 = 500u << 16;
 inline constexpr DWORD kMarginsUpTo500[4] = {kMarginUpTo500, kMarginUpTo500, kMarginUpTo500, kMarginUpTo500};

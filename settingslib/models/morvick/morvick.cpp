@@ -227,7 +227,9 @@ int CQvDdmMorvick::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmMorvick::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // The user papers by their exact words only.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, 0,
+                           UserPaperNames::Exact);
 }
 
 int CQvDdmMorvick::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

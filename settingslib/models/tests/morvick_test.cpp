@@ -302,6 +302,22 @@ TEST_F(MorvickTest, MarginsByPaperName) {
   });
 }
 
+// A stored user paper is named only by its exact word; the fixed papers take any case.
+TEST_F(MorvickTest, UserPaperMarginsByTheExactWord) {
+  StartItems();
+  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"User3", {0, 0, 0, 0}, 1},
+      {"User3", {500, 500, 500, 500}, 1},
+      {"user3", {0, 0, 0, 0}, 0},
+      {"USER3", {0, 0, 0, 0}, 0},
+      {"uSer3", {10, 10, 10, 10}, 0},
+      {"a4", {10, 10, 10, 10}, 1},
+      {"HAGAKI", {10, 10, 10, 10}, 1},
+  });
+}
+
 TEST_F(MorvickTest, UserForms) {
   RunUserForms({{1, 2970, 2100, 1, false}, {2, 1400, 850, 2, false}});
   RunUserFormsHJVer6({

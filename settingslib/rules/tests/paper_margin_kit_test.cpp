@@ -85,6 +85,33 @@ TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
   EXPECT_EQ(CheckPaperMargins(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
 }
 
+// With `UserPaperNames::Exact` a user paper is named only by its word as written; the fixed papers still compare
+// without regard to case.
+TEST_F(PaperMarginKit, UserPaperWordsExactlyAsWritten) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  std::u16string name = u"ユーザー定義3";
+  FORM_INFO_1W form{0, name.data(), {210000, 297000}, {0, 0, 210000, 297000}};
+  ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(p);
+  CMemoryItems::items.clear();
+  ASSERT_NE(Open(), nullptr);
+  const LONG margins[4] = {10, 10, 10, 10};
+  struct Case {
+    const char* paper;
+    int anyCase, exact;
+  } cases[] = {{"User3", 1, 1}, {"user3", 1, 0}, {"USER3", 1, 0}, {"uSER3", 1, 0},
+               {"User4", 0, 0}, {"A4", 1, 1},    {"a4", 1, 1},    {"A5", 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckPaperMargins(*h->object, c.paper, margins, kPapers, kMarginsUpTo500), c.anyCase) << c.paper;
+    EXPECT_EQ(CheckPaperMargins(*h->object, c.paper, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, 0,
+                                UserPaperNames::Exact),
+              c.exact)
+        << c.paper;
+  }
+}
+
 // A user paper stored with its sizes the other way round: as given its long-edge size is the length; with
 // LargerIsLength the larger size is, and both readings agree on one stored the usual way.
 TEST_F(PaperMarginKit, UserPaperEdgesAsGivenOrLargerAsLength) {
