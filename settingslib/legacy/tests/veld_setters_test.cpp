@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <tuple>
@@ -193,6 +194,41 @@ TEST(VeldSetters, PaperSourceOutputAndFinishing) {
        veldbits::kBindingMargin, true},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// Staple and Punch are closed on the models without them: refused with 4351 before the word is looked at, so an
+// unknown word is refused the same way, no option check is traced and nothing is stored; on an open model the
+// word comes first.
+TEST(VeldSetters, StapleAndPunchAreClosedBeforeTheirWordOnModelsWithoutThem) {
+  using Setter = int (*)(LegacySettings*, LONG, bool, int, int, DWORD);
+  const DWORD traced = kLogError | kLogWarning | kLogTrace;
+  const struct {
+    const char* what;
+    Setter set;
+    int model;
+    LONG value;
+    int result;
+    std::vector<std::string> lines;
+    int16_t LegacySettings::*field;
+    int16_t stored;
+  } cases[] = {
+      {"staple, unknown word, model 1", CommonSetStapleVeld, 1, 9999, 0, {"Staple:" + Message(4351)}, &LegacySettings::staple, 0},
+      {"staple, a position, model 1", CommonSetStapleVeld, 1, 2451, 0, {"Staple:" + Message(4351)}, &LegacySettings::staple, 0},
+      {"staple, None, model 17", CommonSetStapleVeld, 17, 2902, 0, {"Staple:" + Message(4351)}, &LegacySettings::staple, 0},
+      {"punch, unknown word, model 6", CommonSetPunchVeld, 6, 9999, 0, {"Punch:" + Message(4351)}, &LegacySettings::punch, 0},
+      {"punch, a position, model 6", CommonSetPunchVeld, 6, 2481, 0, {"Punch:" + Message(4351)}, &LegacySettings::punch, 0},
+      {"staple, unknown word, model 6", CommonSetStapleVeld, 6, 9999, 0, {"Staple:Unknown Parameter"}, &LegacySettings::staple, 0},
+      {"staple, a position, model 6", CommonSetStapleVeld, 6, 2451, 1, {Message(4039)}, &LegacySettings::staple, 2},
+      {"punch, a position, model 14", CommonSetPunchVeld, 14, 2481, 1, {Message(4055)}, &LegacySettings::punch, 2},
+  };
+  for (const auto& c : cases) {
+    LegacySettings s{};
+    SinkScope sink;
+    EXPECT_EQ(c.set(&s, c.value, true, c.model, 1, traced), c.result) << c.what;
+    EXPECT_EQ(sink.sink.Texts(), c.lines) << c.what;
+    EXPECT_EQ(s.*c.field, c.stored) << c.what;
+    EXPECT_EQ(std::count(std::begin(s.changes), std::end(s.changes), 0u), c.result ? 8 : 9) << c.what;
+  }
 }
 
 // A refused setting after an accepted one of the same keyword: the accepted code stays pending.

@@ -313,24 +313,24 @@ int CommonSetDuplexVeld(BYTE* devmode, LegacySettings* s, LONG value, bool duple
 }
 
 int CommonSetStapleVeld(LegacySettings* s, LONG value, bool stapleFinisher, int model, int osKind, DWORD flags) {
-  if (Fax(model)) return RefuseParam(flags, 4351, kStaple);
+  // Closed on the fax models and on the models without a staple finisher, whatever the word.
+  if (Fax(model) || !In(model, {6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19})) return RefuseParam(flags, 4351, kStaple);
   const int16_t code = value == 2902 ? 1 : RunCode(value, 2451, 2460, 2);
   if (!code) return Unknown(flags, u"Staple:Unknown Parameter", 0);
   ParkedCode parked(*s, veldbits::kStaple, s->staple, code);
   ReportTraceParamError(flags, 4039, kStaple);
-  if (!In(model, {6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19})) return RefuseParam(flags, 4351, kStaple);
   if (code != 1 && !stapleFinisher) return RefuseWarning(flags, 4377);
   parked.Keep();
   return Accept(s, veldbits::kStaple, osKind);
 }
 
 int CommonSetPunchVeld(LegacySettings* s, LONG value, bool stapleFinisher, int model, int osKind, DWORD flags) {
-  if (Fax(model)) return RefuseParam(flags, 4351, kPunch);
+  // Closed on every model but 14 to 16, whatever the word.
+  if (Fax(model) || !Model14to16(model)) return RefuseParam(flags, 4351, kPunch);
   const int16_t code = value == 2902 ? 1 : RunCode(value, 2481, 2486, 2);
   if (!code) return Unknown(flags, u"Punch:Unknown Parameter", 0);
   ParkedCode parked(*s, veldbits::kPunch, s->punch, code);
   ReportTraceParamError(flags, 4055, kPunch);
-  if (!Model14to16(model)) return RefuseParam(flags, 4351, kPunch);
   if (code != 1 && !stapleFinisher) return RefuseWarning(flags, 4377);
   parked.Keep();
   return Accept(s, veldbits::kPunch, osKind);
