@@ -1,7 +1,7 @@
 // The print-setting converters of CQvDdmGrivoltII that take the place of inherited ones, and its new ones.
 // Words that need an option read it from the device items: the feeder kind (810, 1 or 3), finisher kind
 // (807), booklet tray (794), folded-paper tray (793), mail-box sorter (772) and its bins (813 to 822), half
-// speed (799) and memory (803). Every converter reads its conditions once, those of single words too, after
+// speed (799) and memory (803). Every converter asks each of its tests once, those of single words too, after
 // its targets are looked up and before the words are compared.
 #pragma once
 
@@ -41,14 +41,15 @@ inline constexpr ConverterSpec kPaperSource3{"AC_PaperSource", 1000, kPaperSourc
 inline constexpr ConverterSpec kPaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows<11>, {},
                                             kTray6Feeder1};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSource3}, {&kPaperSource}};
-inline constexpr ChoiceSpec AC_PaperSource = EveryConditionBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
+// The feeder asked for each of its kinds, 1 and 3.
+inline constexpr ChoiceSpec AC_PaperSource = EachTestOnceBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
 inline constexpr ConverterSpec kOhpTray3{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<273>,
                                          kWithFeeder3};
 inline constexpr ConverterSpec kOhpTray{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<11>, {},
                                         kTray6Feeder1};
 inline constexpr ConverterChoice kOhpTrayChoices[] = {{&kOhpTray3}, {&kOhpTray}};
 inline constexpr ChoiceSpec AC_OHPInsertSheetBin =
-    EveryConditionBeforeTheWords({"AC_OHPInsertSheetBin", kOhpTrayChoices});
+    EachTestOnceBeforeTheWords({"AC_OHPInsertSheetBin", kOhpTrayChoices});
 
 // The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
 template <LONG Tray6>
@@ -64,12 +65,14 @@ inline constexpr Arg kCoverRows[] = {
 };
 inline constexpr WordGate kTray8Gate[] = {{"Tray8", "Tray8", pl2::kFinisher4}};
 inline constexpr WordGate kCoverGates[] = {{"Tray6", "Tray6", kFeeder1}, {"Tray8", "Tray8", pl2::kFinisher4}};
+// The feeder for each of its kinds ("Tray6"), then the finisher ("Tray8").
+inline constexpr DWORD kCoverAsks[] = {810, 810, 807};
 template <const DWORD (&T)[1], const char* Name, LONG Keyword>
 struct CoverTray {
   static constexpr ConverterSpec large{Name, Keyword, T, kCoverRows<273>, kWithFeeder3, kTray8Gate};
   static constexpr ConverterSpec other{Name, Keyword, T, kCoverRows<11>, {}, kCoverGates};
   static constexpr ConverterChoice choices[] = {{&large}, {&other}};
-  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
+  static constexpr ChoiceSpec spec = EachTestOnceBeforeTheWordsInOrder({Name, choices}, kCoverAsks);
 };
 inline constexpr char kFrontCoverBinName[] = "AC_FrontCoverBin";
 inline constexpr char kBackCoverBinName[] = "AC_BackCoverBin";
@@ -96,10 +99,11 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT,
                                              pl2::kFoldSaddleGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMS}, {&kFoldingMU}, {&kFoldingM},
                                                       {&kFoldingS},  {&kFoldingU},  {&kFoldingPlain}};
-// Its conditions, read in this order before any word: booklet tray, folded-paper tray, staple, folding.
-inline constexpr DWORD kFoldingAsks[] = {794, 793, 320, 4097};
+// Its tests, asked in this order before any word: booklet tray, folded-paper tray, the staple for saddle
+// stitching and for none, folding.
+inline constexpr DWORD kFoldingAsks[] = {794, 793, 320, 320, 4097};
 inline constexpr ChoiceSpec AC_Folding =
-    EveryConditionBeforeTheWordsInOrder({"AC_Folding", kFoldingChoices}, kFoldingAsks);
+    EachTestOnceBeforeTheWordsInOrder({"AC_Folding", kFoldingChoices}, kFoldingAsks);
 
 // The saddle stapler as the second class's: "Yes" and "Fold" need only the booklet tray.
 inline constexpr ChoiceSpec AC_UseSaddleStapler = EveryConditionBeforeTheWords(language::AC_UseSaddleStapler);
@@ -136,8 +140,10 @@ inline constexpr auto kOutBin3Rows = words::Rows(pl2::kOutBin3Rows, kMailBoxBinR
 inline constexpr auto kOutBin3Gates = WithMailBoxGates({"BookletTray", "BookletTray", kBookletTray});
 inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, pl2::kOutBinT, kOutBin3Rows, pl2::kWithFinisher3, kOutBin3Gates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&pl2::kOutBin4}, {&pl2::kOutBinPlain}};
-// Each test once: the finisher for 3 and again for 4.
-inline constexpr ChoiceSpec AC_OutBin = EachTestOnceBeforeTheWords({"AC_OutBin", kOutBinChoices});
+// Each test once, as the bins name them: the finisher for 3 and again for 4, the booklet tray, the folded-paper
+// tray, then the sorter and its bins.
+inline constexpr DWORD kOutBinAsks[] = {807, 807, 794, 793, 772};
+inline constexpr ChoiceSpec AC_OutBin = EachTestOnceBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks);
 
 // Output selection as the third class's, with the mail-box bins with finisher 3; with finisher 4 the main tray
 // only without a staple and without offset catch.
@@ -158,10 +164,13 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectFolio3},       {&kSelectSaddle3},   {&kSelectUnstapled3},    {&kSelectStapled3},
     {&pl2::kSelectFolio4},  {&pl2::kSelectSaddle4}, {&pl2::kSelectTriFold4}, {&kSelectMainTray4},
     {&pl2::kSelectStapled4}, {&pl2::kSelectPlain}};
-// Each test once: the finisher for 3 and again for 4, the staple for saddle stitching and again for none, the
-// folding for folio and again for tri-folding.
+// Each test once, as the words name them: the finisher for 3 and again for 4, the mail-box conditions (booklet
+// tray, sorter, bins), then those of "NotSpecified": the folding for folio, the staple for saddle stitching and
+// again for none, the folded-paper tray, the folding for tri-folding, the offset catch.
+inline constexpr DWORD kOutputSelectionAsks[] = {807, 807, 794, 772, 813, 814, 815, 816, 817, 818, 819, 820,
+                                                 821, 822, 4097, 320, 320, 793, 4097, 331};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    EachTestOnceBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
+    EachTestOnceBeforeTheWordsInOrder({"AC_OutputSelection", kOutputSelectionChoices}, kOutputSelectionAsks);
 
 // ---- print mode and resolution
 

@@ -103,25 +103,28 @@ TEST_F(GrivoltIIConverters, PrintModeResolutionAndNewSettings) {
   }, kWorkingOnly);
 }
 
-// The choices look their targets up, then read each of their conditions once.
-// Every condition, those of single words too, once before any word; folding in the order booklet tray,
-// folded-paper tray, staple, folding; the output selection each of its tests once (the finisher for 3 and 4,
-// the staple for saddle stitching and none, the folding for folio and tri-folding), the output bin the finisher
-// for 3 and 4.
+// The choices look their targets up, then ask each of their tests once, those of single words too, before any
+// word, in the order the words name them: the feeder for kind 1 and kind 3 ("Tray6"), then the finisher for
+// "Tray8"; folding the booklet tray, the folded-paper tray, the staple for saddle stitching and for none, the
+// folding; the output bin the finisher for 3 and 4, the booklet tray, the folded-paper tray, the sorter and its
+// bins; the output selection the finisher for 3 and 4, the booklet tray, the sorter and its bins, then the
+// folding for folio, the staple for saddle stitching and for none, the folded-paper tray, the folding for
+// tri-folding and the offset catch.
 TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> mailBins = {813, 814, 815, 816, 817, 818, 819, 820, 821, 822};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
-      {"AC_BackCoverBin", 1139, {408, 810, 807}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794, 793, 320, 4097}},
+      {"AC_PaperSource", 1000, {265, 810, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 810, 807}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810, 810}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794, 793, 320, 320, 4097}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
-      {"AC_OutBin", 1001, Then({266, 807, 807, 794, 772}, Then(mailBins, {793}))},
-      {"AC_OutputSelection", 1168, Then({444, 266, 807, 794, 4097, 320, 320, 807, 793, 4097, 331, 772}, mailBins)},
+      {"AC_OutBin", 1001, Then({266, 807, 807, 794, 793, 772}, mailBins)},
+      {"AC_OutputSelection", 1168,
+       Then(Then({444, 266, 807, 807, 794, 772}, mailBins), {4097, 320, 320, 793, 4097, 331})},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 799, 803, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
   });
