@@ -16,6 +16,7 @@
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/tests/rtn_fixture.h"
 #include "settingslib/legacy/tests/zgb_work_devmode.h"
+#include "settingslib/legacy/zgb/zgb_quality.h"
 #include "settingslib/legacy/zgb/zgb_values.h"
 
 namespace {
@@ -566,4 +567,88 @@ TEST(ZgbValues, LayoutWithoutTheFieldWritesNothing) {
   EXPECT_TRUE(o.texts.empty());
   EXPECT_EQ(o.lastError, 0u);
   EXPECT_EQ(bytes, before);
+}
+
+// A device mode that ends inside a field its layout places: the set is refused with the setter's warning and
+// last error 87, and nothing of it is written, also the fields that would fit. With room the same call stores.
+TEST(ZgbValues, FieldCutOffByTheDeviceModeIsRefused) {
+  using Call = int (*)(LegacyPrinterHandle*);
+  struct Row {
+    const char* what;
+    Gen g;
+    int type;
+    Call call;
+    Accessor cut;  // the device mode ends one byte into it; null: the layout's own size
+    const char* warning;
+  };
+  const Row rows[] = {
+      {"job id, NT 400 at its own size", {true, 400}, 2, [](LegacyPrinterHandle* h) { return NT40SetJobIDValueZgb2(h, "J1", 1); },
+       nullptr, "JobID:Unknown Parameter"},
+      {"job id 95", {false, 400}, 2, [](LegacyPrinterHandle* h) { return Win95SetJobIDValueZgb2(h, "J1", 1); },
+       W95GetDmField0x474Zgb2, "JobID:Unknown Parameter"},
+      {"paper source", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetPaperSourceValueZgb2(h, 2, 1); },
+       NT40GetDmPaperSourceZgb2, "PaperSource:Unknown Parameter"},
+      {"option bit", k95, 2, [](LegacyPrinterHandle* h) { return Win95SetVagueAutoValueZgb2(h, 1, 1); },
+       W95GetDmVagueAuto1Zgb2, "VagueAuto:Unknown Parameter"},
+      {"output paper with its zoom", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetOutPaperValueZgb2(h, 1, 1); },
+       NT40GetDmPaperSizeAt0x54Zgb2, "OutPaper:Unknown Parameter"},
+      {"out bin", k95, 2, [](LegacyPrinterHandle* h) { return Win95SetOutBinValueZgb2(h, 1, 0, 1); },
+       W95GetDmOutBinZgb2, "OutBin:Unknown Parameter"},
+      {"colour mode's second word", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetColorModeValueZgb2(h, 1, 1); },
+       NT40GetDmField0x92Zgb2, "ColorMode:Unknown Parameter"},
+      {"TrueType", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetTTSubstituteValueZgb2(h, 2, 1); },
+       NT40GetDmTTSubstituteZgb2, "TT-Substitute:Unknown Parameter"},
+      {"binding margin in hundredths", kNt, 2,
+       [](LegacyPrinterHandle* h) { return NT40SetBindingMarginPlaceValueZgb2(h, 1, 25, 0, 1, 1); },
+       NT40GetDmBindingMarginPlace3Zgb2, "BindingMarginPlace:Unknown Parameter"},
+      {"department sort 95", k95, 2, [](LegacyPrinterHandle* h) { return Win95SetDepartmentSortValueZgb2(h, 1, 1); },
+       W95GetDmDepartmentSortZgb2, "DepartmentSort:Unknown Parameter"},
+      {"object lightness of text", kNt, 2,
+       [](LegacyPrinterHandle* h) { return NT40SetAdjustObjectLightnessValueZgb2(h, 2, 5, 1); },
+       NT40GetDmAdjustObjectLightnessAt0xA6Zgb2, "AdjustObjectLightness:Unknown Parameter"},
+      {"colour balance of text", kNt, 2, [](LegacyPrinterHandle* h) { return SetColorBalanceValue(h, 2, 5, 1); },
+       NT40GetDmColorBalance2Zgb2, "ColorBalance:Unknown Parameter"},
+      {"monitor profile text", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetICCMonitorFileValueZgb2(h, "m.icm", 1); },
+       NT40GetDmField0xF2Zgb2, "ICCProfileMonitorFile:Unknown Parameter"},
+      {"image profile text", k95, 2, [](LegacyPrinterHandle* h) { return Win95SetICCImageFileValueZgb2(h, "i.icm", 1); },
+       W95GetDmField0x135Zgb2, "ICCProfileImageFile:Unknown Parameter"},
+      {"image profile's second flag", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetICCProfileImageValueZgb2(h, 2, 1); },
+       NT40GetDmField0x300Zgb2, "ICCProfileImage:Unknown Parameter"},
+      {"booklet number", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetBookletNumberValueZgb2(h, 7, 1); },
+       NT40GetDmField0x358Zgb2, "BookletNumber:Unknown Parameter"},
+      {"manual feed orientation", k95, 2, [](LegacyPrinterHandle* h) { return Win95SetMsiOrientValueZgb2(h, 1, 1); },
+       W95GetDmField0x52Zgb2, "MsiOrient:Unknown Parameter"},
+      {"TrueType bitmap", kNt, 2, [](LegacyPrinterHandle* h) { return NT40SetTTBitmapValueZgb2(h, 1, 1); },
+       NT40GetDmField0x338Zgb2, "TT-Bitmap:Unknown Parameter"},
+      {"quality's image objects", {true, 102}, 2, [](LegacyPrinterHandle* h) { return NT40SetQualityTypeValueZgb2V2(h, 13); },
+       NT40GetDmField0x3B8Zgb2, "QualityType:Unknown Parameter"},
+  };
+  for (const Row& r : rows) {
+    Machine machine(r.g.nt, r.type);
+    // With room past the layout's size, the call stores its value.
+    Private roomy(r.g);
+    roomy.bytes.resize(roomy.bytes.size() + 64, 0xEE);
+    roomy.h.workDevmode = roomy.bytes.data();
+    roomy.dm()->dmDriverExtra = static_cast<WORD>(roomy.dm()->dmDriverExtra + 64);
+    const std::vector<BYTE> empty = roomy.bytes;
+    EXPECT_EQ(r.call(&roomy.h), 1) << r.what;
+    EXPECT_NE(roomy.bytes, empty) << r.what;
+
+    Private p(r.g);
+    if (r.cut) {
+      const auto at = static_cast<size_t>(r.cut(p.bytes.data()) - p.bytes.data());
+      ASSERT_LT(at, p.bytes.size()) << r.what;
+      p.dm()->dmDriverExtra = static_cast<WORD>(at + 1 - p.dm()->dmSize);
+    }
+    const std::vector<BYTE> before = p.bytes;
+    int result = -1;
+    const Outcome o = Observe([&] { result = r.call(&p.h); });
+    EXPECT_EQ(result, 0) << r.what;
+    EXPECT_EQ(o.texts.size(), 1u) << r.what;
+    if (!o.texts.empty()) {
+      EXPECT_NE(o.texts[0].find(r.warning), std::string::npos) << o.texts[0];
+    }
+    EXPECT_EQ(o.lastError, 87u) << r.what;
+    EXPECT_EQ(p.bytes, before) << r.what;
+  }
 }

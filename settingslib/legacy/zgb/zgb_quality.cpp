@@ -207,47 +207,65 @@ struct Variant {
   bool keepIcmFor13On95 = false;  // variant 5
 };
 
-int Apply(LegacyPrinterHandle* h, int code, const Variant& v, bool nt, int mode) {
-  if (!h || !h->workDevmode) return 0;
-  const Row* row = nullptr;
-  for (const Row& r : v.rows)
-    if (r.code == code && r.qm[mode] != kNo) row = &r;
-  if (!row) return Unknown(h, u"QualityType:Unknown Parameter", u"SetQualityType");
-  DEVMODEA* dm = Dm(h);
+// Calls `put` with each private field the row writes and its value, in the order they are written; `colour`
+// runs where the colour words are settled. The object fields follow the object mask the work copy holds.
+template <typename Put, typename Colour>
+void Walk(LegacyPrinterHandle* h, int code, const Variant& v, const Row& row, bool nt, int mode, Put put,
+          Colour colour) {
   const Globals& g = kGlobals;
-  int64_t res = row->res;
+  int64_t res = row.res;
   if (v.type1 && code == 19 && !nt) res = 600;
-  Write(h, g.qm, nt, row->qm[mode]);
-  Write(h, g.res, nt, res);
-  dm->dmPrintQuality = static_cast<short>(res);
-  dm->dmYResolution = static_cast<short>(res);
-  const int64_t globals[] = {row->g1, row->g2, row->g3, row->g3b, row->g4, row->g5, row->g6,
-                             row->g7, row->g8, row->g9, row->g10, row->g7b, row->g8b};
+  put(g.qm, row.qm[mode]);
+  put(g.res, res);
+  const int64_t globals[] = {row.g1, row.g2, row.g3, row.g3b, row.g4, row.g5, row.g6,
+                             row.g7, row.g8, row.g9, row.g10, row.g7b, row.g8b};
   const Field* fields[] = {&g.g1, &g.g2, &g.g3, &g.g3b, &g.g4, &g.g5, &g.g6, &g.g7, &g.g8, &g.g9, &g.g10, &g.g7b, &g.g8b};
-  for (size_t i = 0; i < std::size(globals); ++i) Write(h, *fields[i], nt, globals[i]);
-  if (row->icm != kNo && !(v.keepIcmFor13On95 && code == 13 && !nt)) dm->dmICMMethod = static_cast<DWORD>(row->icm);
-
-  if (row->colour) {
-    BYTE* word1 = FieldIn(h, kColorWord1, nt);
-    if (word1 && Get(word1, 2) == 0) {
-      dm->dmColor = 2;
-      if (row->colour == 'A') zgbval::Put(word1, 2, 2);
-    }
-  }
+  for (size_t i = 0; i < std::size(globals); ++i) put(*fields[i], globals[i]);
+  colour(res);
 
   const BYTE* maskField = FieldIn(h, kObjectMask, nt);
   const DWORD mask = maskField ? Get(maskField, 4) : 7;
   const int only = mask == 1 ? 0 : mask == 2 ? 1 : mask == 4 ? 2 : -1;
   for (int o = 0; o < 9; ++o) {
     if (o == 2 && v.noO3) continue;
-    const int64_t values[3] = {row->o[o].text, row->o[o].graph, row->o[o].image};
+    const int64_t values[3] = {row.o[o].text, row.o[o].graph, row.o[o].image};
     for (int c = 0; c < 3; ++c) {
       if (only >= 0 && c != only) continue;
       int64_t value = values[c];
       if (o == 0 && v.type1 && code == 12 && nt && only >= 0) value = 1;
-      Write(h, kObjects[o][c], nt, value);
+      put(kObjects[o][c], value);
     }
   }
+}
+
+int Apply(LegacyPrinterHandle* h, int code, const Variant& v, bool nt, int mode) {
+  if (!h || !h->workDevmode) return 0;
+  const Row* row = nullptr;
+  for (const Row& r : v.rows)
+    if (r.code == code && r.qm[mode] != kNo) row = &r;
+  if (!row) return Unknown(h, u"QualityType:Unknown Parameter", u"SetQualityType");
+  // Every field the row writes must fit before any is written.
+  bool cut = RunsPast(h, Of(kObjectMask, nt).accessor, Of(kObjectMask, nt).bytes) ||
+             (row->colour && RunsPast(h, Of(kColorWord1, nt).accessor, Of(kColorWord1, nt).bytes));
+  Walk(h, code, v, *row, nt, mode,
+       [&](const Field& f, int64_t value) { cut = cut || (value != kNo && RunsPast(h, Of(f, nt).accessor, Of(f, nt).bytes)); },
+       [](int64_t) {});
+  if (cut) return Unknown(h, u"QualityType:Unknown Parameter", u"SetQualityType");
+
+  DEVMODEA* dm = Dm(h);
+  Walk(h, code, v, *row, nt, mode, [&](const Field& f, int64_t value) { Write(h, f, nt, value); },
+       [&](int64_t res) {
+         dm->dmPrintQuality = static_cast<short>(res);
+         dm->dmYResolution = static_cast<short>(res);
+         if (row->icm != kNo && !(v.keepIcmFor13On95 && code == 13 && !nt)) dm->dmICMMethod = static_cast<DWORD>(row->icm);
+         if (row->colour) {
+           BYTE* word1 = FieldIn(h, kColorWord1, nt);
+           if (word1 && Get(word1, 2) == 0) {
+             dm->dmColor = 2;
+             if (row->colour == 'A') zgbval::Put(word1, 2, 2);
+           }
+         }
+       });
   return 1;
 }
 

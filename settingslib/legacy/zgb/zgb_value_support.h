@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
@@ -78,6 +79,26 @@ inline int Unknown(LegacyPrinterHandle* h, const char16_t* warning, const char16
   ReportWarningText(h ? h->logFlags : 0, warning, name);
   SetLibraryLastError(ERROR_INVALID_PARAMETER);
   return 0;
+}
+
+// The layout places the field, but `bytes` of it run past the work device mode. An accessor gives a layout
+// without the field as null or as its sink, and only the sink comes back without a device mode.
+inline bool RunsPast(LegacyPrinterHandle* h, Accessor accessor, size_t bytes) {
+  if (!h || !h->workDevmode || !accessor || accessor(nullptr)) return false;
+  return accessor(h->workDevmode) && !FieldIn(h, accessor, bytes);
+}
+struct Need {
+  Accessor accessor;
+  size_t bytes;
+};
+inline Need Of(const Field& f, bool nt) { return {nt ? f.nt : f.w95, WidthOf(f, nt)}; }
+// A set whose fields do not all fit in the work device mode is refused before anything is written, with the
+// setter's warning and library last error 87.
+inline bool CutOff(LegacyPrinterHandle* h, std::initializer_list<Need> needs, const char16_t* warning,
+                   const char16_t* name) {
+  for (const Need& n : needs)
+    if (RunsPast(h, n.accessor, n.bytes)) return Unknown(h, warning, name), true;
+  return false;
 }
 
 }  // namespace zgbval

@@ -37,10 +37,11 @@ struct ValueRow {
 int SetValue(LegacyPrinterHandle* h, int code, const ValueRow& r, bool nt) {
   if (!h) return 0;
   const Pair* found = Find(r.map, code);
-  if (!found) {
-    const bool own95 = !nt && r.warning95;
-    return Unknown(h, own95 ? r.warning95 : r.warning, !nt && r.name95 ? r.name95 : r.name);
-  }
+  const bool own95 = !nt && r.warning95;
+  const char16_t* warning = own95 ? r.warning95 : r.warning;
+  const char16_t* name = !nt && r.name95 ? r.name95 : r.name;
+  if (!found) return Unknown(h, warning, name);
+  if (CutOff(h, {Of(r.field, nt)}, warning, name)) return 0;
   return PutField(h, r.field, nt, static_cast<DWORD>(found->value)) ? 1 : 0;
 }
 
@@ -147,6 +148,7 @@ constexpr BitRow kIroHenkan{0x08, u"IroHenkan:Unknown Parameter", u"SetIroHenkan
 int SetBit(LegacyPrinterHandle* h, int code, const BitRow& r, bool nt) {
   if (!h) return 0;
   if (code != 1 && code != 2) return Unknown(h, r.warning, r.name);
+  if (CutOff(h, {Of(kOptionBits, nt)}, r.warning, r.name)) return 0;
   BYTE* p = FieldIn(h, kOptionBits, nt);
   if (!p) return 0;
   const DWORD word = Get(p, 4);
@@ -170,6 +172,7 @@ int SetOutPaper(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h) return 0;
   const int number = PaperNumber(code);
   if (!number) return Unknown(h, u"OutPaper:Unknown Parameter", u"SetOutPaperValue");
+  if (CutOff(h, {Of(kOutPaper, nt), Of(kZoom, nt)}, u"OutPaper:Unknown Parameter", u"SetOutPaperValue")) return 0;
   BYTE* out = FieldIn(h, kOutPaper, nt);
   if (!out) return 0;
   if (number == 267) PutField(h, kZoom, nt, 100);
@@ -183,7 +186,9 @@ int SetOutBin(LegacyPrinterHandle* h, int code, DWORD flags, bool nt) {
   const int value = code == 1 ? 1 : code == 23 ? (sorter ? 2 : 15) : code == 24 ? (sorter ? 17 : 16)
                   : code == 25 ? 12 : code == 26 ? 13 : 0;
   if (!value) return Unknown(h, u"OutBin:Unknown Parameter", u"SetOutBinValue");
-  return PutField(h, Word(NT40GetDmOutBinZgb2, W95GetDmOutBinZgb2), nt, static_cast<DWORD>(value)) ? 1 : 0;
+  const Field bin = Word(NT40GetDmOutBinZgb2, W95GetDmOutBinZgb2);
+  if (CutOff(h, {Of(bin, nt)}, u"OutBin:Unknown Parameter", u"SetOutBinValue")) return 0;
+  return PutField(h, bin, nt, static_cast<DWORD>(value)) ? 1 : 0;
 }
 
 const Field kColorWord1{NT40GetDmField0x90Zgb2, W95GetDmField0x58Zgb2};
@@ -192,6 +197,7 @@ const Field kColorWord2{NT40GetDmField0x92Zgb2, W95GetDmField0x5AZgb2};
 int SetColorMode(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h || !h->workDevmode) return 0;
   if (code < 1 || code > 3) return Unknown(h, u"ColorMode:Unknown Parameter", u"SetColorMode");
+  if (CutOff(h, {Of(kColorWord1, nt), Of(kColorWord2, nt)}, u"ColorMode:Unknown Parameter", u"SetColorMode")) return 0;
   BYTE* w1 = FieldIn(h, kColorWord1, nt);
   BYTE* w2 = FieldIn(h, kColorWord2, nt);
   if (!w1 || !w2) return 0;
@@ -206,10 +212,12 @@ int SetColorMode(LegacyPrinterHandle* h, int code, bool nt) {
 
 int SetTTSubstitute(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h || !h->workDevmode) return 0;
-  if (code != 2 && code != 3)
-    return nt ? Unknown(h, u"TT-Substitute:Unknown Parameter", u"SetTTSubstValue")
-              : Unknown(h, u"TTSubstitute:Unknown Parameter", u"SetTTSubstituteValue");
-  BYTE* word = FieldIn(h, Word(NT40GetDmTTSubstituteZgb2, W95GetDmTTSubstituteZgb2), nt);
+  const char16_t* warning = nt ? u"TT-Substitute:Unknown Parameter" : u"TTSubstitute:Unknown Parameter";
+  const char16_t* name = nt ? u"SetTTSubstValue" : u"SetTTSubstituteValue";
+  if (code != 2 && code != 3) return Unknown(h, warning, name);
+  const Field substitute = Word(NT40GetDmTTSubstituteZgb2, W95GetDmTTSubstituteZgb2);
+  if (CutOff(h, {Of(substitute, nt)}, warning, name)) return 0;
+  BYTE* word = FieldIn(h, substitute, nt);
   if (!word) return 0;
   const int t = GetDriverTypeZgb2();
   const bool newer = t == 5 || t == 6 || t == 7 || Dm(h)->dmDriverVersion >= 0x3680;
@@ -231,11 +239,16 @@ const MarginFields kMargins{
 
 int SetBindingMarginPlace(LegacyPrinterHandle* h, int side, int marginMm, int unit, bool nt) {
   if (!h) return 0;
-  PutField(h, kMargins.unit, nt, unit == 1 ? 0 : 1);
-  if (side != 1 && side != 3)
-    return Unknown(h, u"BindingMarginPlace:Unknown Parameter", u"SetBindingMarginPlaceValue");
+  const char16_t* warning = u"BindingMarginPlace:Unknown Parameter";
+  const char16_t* name = u"SetBindingMarginPlaceValue";
+  const bool known = side == 1 || side == 3;
   const Field& tenths = side == 1 ? kMargins.front : kMargins.back;
   const Field& hundredths = side == 1 ? kMargins.front100 : kMargins.back100;
+  if (CutOff(h, {Of(kMargins.unit, nt)}, warning, name) ||
+      (known && CutOff(h, {Of(tenths, nt), Of(hundredths, nt)}, warning, name)))
+    return 0;
+  PutField(h, kMargins.unit, nt, unit == 1 ? 0 : 1);
+  if (!known) return Unknown(h, warning, name);
   BYTE* a = FieldIn(h, tenths, nt);
   BYTE* b = FieldIn(h, hundredths, nt);
   if (!a || !b) return 0;
@@ -248,6 +261,8 @@ int SetDepartmentSort(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h || !h->workDevmode) return 0;
   if (code != 1 && code != 2) return Unknown(h, u"DepartmentSort:Unknown Parameter", u"SetDepartmentSortValue");
   const short value = code == 1 ? 1 : 0;
+  const Field sort = Word(NT40GetPdField0x44Zgb2, W95GetDmDepartmentSortZgb2);
+  if (CutOff(h, {Of(sort, nt)}, u"DepartmentSort:Unknown Parameter", u"SetDepartmentSortValue")) return 0;
   if (nt) {
     // The printer-data accessor gives the device mode's dmCollate.
     BYTE* p = FieldIn(h, NT40GetPdField0x44Zgb2, 2);
@@ -295,6 +310,9 @@ const AdjustRow kContrast{{Word(NT40GetDmAdjustObjectContrast1Zgb2, W95GetDmAdju
 int SetAdjustObject(LegacyPrinterHandle* h, int kind, int value, const AdjustRow& r, bool nt) {
   if (!h) return 0;
   if (kind < 1 || kind > 4) return Unknown(h, r.warning, r.name);
+  if (CutOff(h, {Of(kObjects.individual, nt), Of(kObjects.index, nt), Of(kObjects.mask, nt), Of(r.values[kind - 1], nt)},
+             r.warning, r.name))
+    return 0;
   BYTE* individual = FieldIn(h, kObjects.individual, nt);
   BYTE* index = FieldIn(h, kObjects.index, nt);
   BYTE* mask = FieldIn(h, kObjects.mask, nt);
@@ -319,6 +337,9 @@ const Field kColorBalance[12] = {
 int SetColorBalance(LegacyPrinterHandle* h, int kind, int value, bool nt) {
   if (!h) return 0;
   if (kind < 1 || kind > 12) return Unknown(h, u"ColorBalance:Unknown Parameter", u"SetColorBalanceValue");
+  if (CutOff(h, {Of(kObjects.individual, nt), Of(kObjects.index, nt), Of(kColorBalance[kind - 1], nt)},
+             u"ColorBalance:Unknown Parameter", u"SetColorBalanceValue"))
+    return 0;
   BYTE* individual = FieldIn(h, kObjects.individual, nt);
   BYTE* index = FieldIn(h, kObjects.index, nt);
   BYTE* target = FieldIn(h, kColorBalance[kind - 1], nt);
@@ -346,16 +367,26 @@ int PutProfileText(LegacyPrinterHandle* h, Accessor nt, Accessor w95, const char
   return 1;
 }
 
+Need ProfileText(Accessor nt, Accessor w95, bool isNt) { return isNt ? Need{nt, 129 * 2} : Need{w95, 129}; }
+
 int SetIccMonitorFile(LegacyPrinterHandle* h, const char* text, bool nt) {
   if (!h) return 0;
   const bool empty = !text || !*text;
-  PutField(h, Flag(NT40GetDmField0x1F4Zgb2, W95GetDmField0x133Zgb2), nt, empty ? 0 : 1);
+  const Field flag = Flag(NT40GetDmField0x1F4Zgb2, W95GetDmField0x133Zgb2);
+  if (CutOff(h, {Of(flag, nt)}, u"ICCProfileMonitorFile:Unknown Parameter", u"SetICCProfileMonitorFileValue") ||
+      (!empty && CutOff(h, {ProfileText(NT40GetDmField0xF2Zgb2, W95GetDmField0xB2Zgb2, nt)},
+                        u"ICCProfileMonitorFile:Unknown Parameter", u"SetICCProfileMonitorFileValue")))
+    return 0;
+  PutField(h, flag, nt, empty ? 0 : 1);
   if (!empty) PutProfileText(h, NT40GetDmField0xF2Zgb2, W95GetDmField0xB2Zgb2, text, nt);
   return 1;
 }
 
 int SetIccImageFile(LegacyPrinterHandle* h, const char* text, bool nt) {
   if (!h) return 0;
+  const Need field = text && *text ? ProfileText(NT40GetDmField0x1FCZgb2, W95GetDmField0x135Zgb2, nt)
+                                   : Need{nt ? NT40GetDmField0x1FCZgb2 : W95GetDmField0x135Zgb2, nt ? 2u : 1u};
+  if (CutOff(h, {field}, u"ICCProfileImageFile:Unknown Parameter", u"SetICCProfileImageFileValue")) return 0;
   if (text && *text) {
     PutProfileText(h, NT40GetDmField0x1FCZgb2, W95GetDmField0x135Zgb2, text, nt);
   } else if (BYTE* p = FieldIn(h, nt ? NT40GetDmField0x1FCZgb2 : W95GetDmField0x135Zgb2, nt ? 2 : 1)) {
@@ -367,30 +398,49 @@ int SetIccImageFile(LegacyPrinterHandle* h, const char* text, bool nt) {
 int SetIccProfileImage(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h) return 0;
   if (code < 1 || code > 3) return 1;
-  PutField(h, Flag(NT40GetDmField0x2FCZgb2, W95GetDmField0x1B6Zgb2), nt, code == 1 ? 0 : 1);
-  PutField(h, Flag(NT40GetDmField0x300Zgb2, W95GetDmField0x1B8Zgb2), nt, code == 2 ? 1 : 0);
+  const Field on = Flag(NT40GetDmField0x2FCZgb2, W95GetDmField0x1B6Zgb2);
+  const Field monitor = Flag(NT40GetDmField0x300Zgb2, W95GetDmField0x1B8Zgb2);
+  if (CutOff(h, {Of(on, nt), Of(monitor, nt)}, u"ICCProfileImage:Unknown Parameter", u"SetICCProfileImageValue"))
+    return 0;
+  PutField(h, on, nt, code == 1 ? 0 : 1);
+  PutField(h, monitor, nt, code == 2 ? 1 : 0);
   return 1;
 }
 
 int SetJobId(LegacyPrinterHandle* h, const char* text, bool nt) {
   if (!h) return 0;
-  if (BYTE* p = FieldIn(h, nt ? NT40GetDmField0x704Zgb2 : W95GetDmField0x474Zgb2, 49))
+  const Accessor field = nt ? NT40GetDmField0x704Zgb2 : W95GetDmField0x474Zgb2;
+  if (CutOff(h, {{field, 49}}, u"JobID:Unknown Parameter", u"SetJobIDValue")) return 0;
+  if (BYTE* p = FieldIn(h, field, 49))
     lmap::CopyText(reinterpret_cast<char*>(p), text ? text : "", 49);
   return 1;
 }
 
-int Always(LegacyPrinterHandle* h, const Field& f, bool nt, DWORD value) {
+// A setter without a code list: its field, and the texts of its refusal when the field is cut off.
+struct PlainRow {
+  Field field;
+  const char16_t* warning;
+  const char16_t* name;
+};
+int Always(LegacyPrinterHandle* h, const PlainRow& r, bool nt, DWORD value) {
   if (!h) return 0;
-  PutField(h, f, nt, value);
+  if (CutOff(h, {Of(r.field, nt)}, r.warning, r.name)) return 0;
+  PutField(h, r.field, nt, value);
   return 1;
 }
 
-const Field kBookletNumber = Word(NT40GetDmField0x358Zgb2, W95GetDmField0x1EAZgb2);
-const Field kBookletMarginValue = Word(NT40GetDmField0x364Zgb2, W95GetDmField0x1F0Zgb2);
-const Field kOhpInsertSheet = Flag(NT40GetDmField0x80Zgb2, W95GetDmField0x4CZgb2);
-const Field kOhpInsertSheetType = Word(NT40GetDmField0x84Zgb2, W95GetDmField0x4EZgb2);
-const Field kMsiOrient = Word(NT40GetDmField0x88Zgb2, W95GetDmField0x52Zgb2);
-const Field kTtBitmap = Flag(NT40GetDmField0x338Zgb2, W95GetDmField0x1D4Zgb2);
+const PlainRow kBookletNumber{Word(NT40GetDmField0x358Zgb2, W95GetDmField0x1EAZgb2),
+                              u"BookletNumber:Unknown Parameter", u"SetBookletNumberValue"};
+const PlainRow kBookletMarginValue{Word(NT40GetDmField0x364Zgb2, W95GetDmField0x1F0Zgb2),
+                                   u"BookletMarginValue:Unknown Parameter", u"SetBookletMarginValueValue"};
+const PlainRow kOhpInsertSheet{Flag(NT40GetDmField0x80Zgb2, W95GetDmField0x4CZgb2),
+                               u"OHPInsertSheet:Unknown Parameter", u"SetOHPInsertSheetValue"};
+const PlainRow kOhpInsertSheetType{Word(NT40GetDmField0x84Zgb2, W95GetDmField0x4EZgb2),
+                                   u"OHPInsertSheetType:Unknown Parameter", u"SetOHPInsertSheetTypeValue"};
+const PlainRow kMsiOrient{Word(NT40GetDmField0x88Zgb2, W95GetDmField0x52Zgb2), u"MsiOrient:Unknown Parameter",
+                          u"SetMsiOrientValue"};
+const PlainRow kTtBitmap{Flag(NT40GetDmField0x338Zgb2, W95GetDmField0x1D4Zgb2), u"TT-Bitmap:Unknown Parameter",
+                         u"SetTTBitmapValue"};
 
 int SetMsiOrient(LegacyPrinterHandle* h, int code, bool nt) {
   const int b = code == 1 ? 1 : 0;
