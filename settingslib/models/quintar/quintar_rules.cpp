@@ -37,10 +37,8 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 bool SaddleStitched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4112) == 2; }
-int SaddleThenLimitGroup(CMemberLists&, CAttrSet& set) {
-  const bool saddle = GetAttrInt(&set, 4112) == 2;
-  const bool limited = GetAttrInt(&set, 824) == 0;
-  return (saddle ? 0 : 2) + (limited ? 0 : 1);
+void NotSaddleStitched(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  flags[0] = GetAttrInt(&set, 4112) != 2 ? 1 : 0;
 }
 
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {

@@ -214,14 +214,14 @@ inline constexpr TypeAnswer<5> kFoldApsTypes[] = {
 };
 inline constexpr TypeAnswer<5> kFoldReversed[] = {{22, {A, A, A, A, A}}};
 inline constexpr TypeAnswer<5> kFoldReversedSaddle[] = {{22, {A, A, P, A, A}}};
-inline constexpr TypeAnswer<5> kFoldApsReversed[] = {{22, {A, A, A, A, A}}, {63, {A, A, A, A, A}}};
-inline constexpr TypeAnswer<5> kFoldApsReversedSaddle[] = {{22, {A, A, P, A, A}}, {63, {A, A, P, A, A}}};
+// Reversed plain paper of automatic selection: booklet folding by flag 0 (no saddle stitching).
+inline constexpr TypeAnswer<5> kFoldApsReversed[] = {{22, {A, A, Flag(0), A, A}}, {63, {A, A, Flag(0), A, A}}};
 inline constexpr TypeAnswer<5> kFoldCoated[] = {{24, {A, A, A, A, A}}, {66, {A, A, A, P, P}}, {67, {A, A, A, P, P}}};
 inline constexpr TypeAnswer<5> kFoldCoatedLimited[] = {
     {24, {A, P, P, P, P}}, {66, {A, P, P, P, P}}, {67, {A, P, P, P, P}}};
 bool SaddleStitched(CMemberLists& owner, CAttrSet& set);
-// The rows of automatic selection by the saddle stitching, then by the paper-type limit, each read once.
-int SaddleThenLimitGroup(CMemberLists& owner, CAttrSet& set);
+// Flag 0: no saddle stitching (4112 not 2), read once before the rows.
+void NotSaddleStitched(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 // The rows of one source's paper types after the `Lead` values, with or without saddle stitching.
 template <const auto& Types, const auto& Lead>
 struct FoldTypeGroups {
@@ -229,17 +229,13 @@ struct FoldTypeGroups {
   static constexpr auto kSaddle = words::Rows(TypeRows<Types>(Lead), TypeRows<kFoldReversedSaddle>(Lead));
   static constexpr RuleGroup kGroups[] = {{0, 0, kSaddle, SaddleStitched}, {0, 0, kRows}};
 };
-struct FoldApsTypeGroups {
-  static constexpr auto kHead = TypeRows<kFoldApsTypes>(kFromAuto);
-  static constexpr auto kRows = words::Rows(kHead, TypeRows<kFoldApsReversed>(kFromAuto));
-  static constexpr auto kSaddle = words::Rows(kHead, TypeRows<kFoldApsReversedSaddle>(kFromAuto));
-  static constexpr auto kCoated = words::Rows(kRows, TypeRows<kFoldCoated>(kFromAuto));
-  static constexpr auto kCoatedLimited = words::Rows(kRows, TypeRows<kFoldCoatedLimited>(kFromAuto));
-  static constexpr auto kSaddleCoated = words::Rows(kSaddle, TypeRows<kFoldCoated>(kFromAuto));
-  static constexpr auto kSaddleCoatedLimited = words::Rows(kSaddle, TypeRows<kFoldCoatedLimited>(kFromAuto));
-  static constexpr RuleGroup kGroups[] = {
-      {0, 0, kSaddleCoatedLimited}, {0, 0, kSaddleCoated}, {0, 0, kCoatedLimited}, {0, 0, kCoated}};
-};
+// Automatic selection: the paper rows, then the coated papers by the paper-type limit (824), read once none of
+// the paper rows matched.
+inline constexpr auto kFoldApsRows =
+    words::Rows(TypeRows<kFoldApsTypes>(kFromAuto), TypeRows<kFoldApsReversed>(kFromAuto));
+inline constexpr auto kFoldApsCoatedRows = TypeRows<kFoldCoated>(kFromAuto);
+inline constexpr auto kFoldApsLimitedRows = TypeRows<kFoldCoatedLimited>(kFromAuto);
+inline constexpr RuleGroup kFoldApsGroups[] = {{824, 0, kFoldApsLimitedRows}, {0, 0, kFoldApsCoatedRows}};
 
 // 17. The paper type of the bypass tray by the folding kind.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, vantoro::kFoldTypeIn,
@@ -248,8 +244,9 @@ inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwne
 
 // 18. The paper type of automatic selection by the folding kind.
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, vantoro::kFoldApsTypeIn,
-                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypeGroups::kGroups,
-                                                    nullptr, FlagCall::BeforeRows, SaddleThenLimitGroup};
+                                                    kFoldTypeCols, kFoldApsRows, 1, nullptr, kFoldApsGroups,
+                                                    NotSaddleStitched, FlagCall::BeforeRows, nullptr,
+                                                    GroupCall::AfterOwnRows};
 
 // 19. While a cover or interposer sheet comes from the bypass tray, its paper type by the folding kind.
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, vantoro::kCoverFoldIn,

@@ -231,8 +231,8 @@ TEST_F(QuintarTest, RulesSwitchedOff) {
   });
 }
 
-// The folding rule of automatic selection reads the saddle stitching (4112) and the paper-type limit (824) once
-// each, in that order, whichever rows they choose.
+// The folding rule of automatic selection reads the saddle stitching (4112) once, before its rows; the paper-type
+// limit (824) only once none of the other paper rows matched, and then once.
 TEST_F(QuintarTest, FoldingByAutomaticSelectionReadsEachChoiceOnce) {
   QuintarItems();
   ASSERT_NE(Open(), nullptr);
@@ -241,8 +241,10 @@ TEST_F(QuintarTest, FoldingByAutomaticSelectionReadsEachChoiceOnce) {
   const struct {
     LONG type, saddle, limit, folding;
     int answer;
+    long limitReads;
   } cases[] = {
-      {22, 2, 1, 5, 0}, {22, 1, 1, 5, 1}, {24, 1, 0, 4, 0}, {24, 2, 1, 4, 1}, {66, 1, 1, 2, 0},
+      {22, 2, 1, 5, 0, 0}, {22, 1, 1, 5, 1, 0}, {63, 2, 0, 5, 0, 0}, {56, 1, 0, 4, 0, 0}, {65, 1, 0, 2, 0, 0},
+      {24, 1, 0, 4, 0, 1}, {24, 2, 1, 4, 1, 1}, {66, 1, 1, 2, 0, 1}, {67, 1, kAbsent, 0, 1, 1}, {0, 2, 0, 5, 1, 1},
   };
   for (const auto& c : cases) {
     int answer = -1;
@@ -250,10 +252,11 @@ TEST_F(QuintarTest, FoldingByAutomaticSelectionReadsEachChoiceOnce) {
         ReadsOf({{265, 7}, {4102, c.type}, {4097, c.folding}, {4112, c.saddle}, {824, c.limit}},
                 [&](CAttrSet* set) { return rule->Check(set); }, &answer);
     const std::string described = ::testing::PrintToString(reads);
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 5), (std::vector<DWORD>{265, 4102, 4097, 4112, 824}))
+    ASSERT_GT(reads.size(), 5u) << described;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 5), (std::vector<DWORD>{265, 4102, 4097, 4112, 265}))
         << described;
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), 1) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), 1) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), c.limit == kAbsent ? 0 : c.limitReads) << described;
     EXPECT_EQ(answer, c.answer) << described;
   }
   Close();
