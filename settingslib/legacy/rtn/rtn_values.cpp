@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/spool/devmode.h"
 #include "platform/text/codepage.h"
@@ -37,13 +38,56 @@ struct ValueRow {
 };
 
 // The field's address when it lies inside the work device mode; null for a layout without it.
-BYTE* FieldIn(BYTE* devmode, BYTE* (*accessor)(void*), size_t bytes) {
+BYTE* FieldFits(BYTE* devmode, BYTE* (*accessor)(void*), size_t bytes) {
   if (!devmode) return nullptr;
   BYTE* p = accessor(devmode);
   const auto* dm = reinterpret_cast<const DEVMODEA*>(devmode);
   const auto start = reinterpret_cast<uintptr_t>(devmode), at = reinterpret_cast<uintptr_t>(p);
   const uintptr_t end = start + dm->dmSize + dm->dmDriverExtra;
   return p && at >= start && at + bytes <= end ? p : nullptr;
+}
+
+// One set through an exported setter. A field that the layout places but that runs past the end of the work
+// device mode refuses the set: what the set wrote is put back, its warning is reported (a setter without a
+// warning of its own reports none) and the library last error is 87.
+struct SetScope {
+  const char16_t* warning = nullptr;
+  const char16_t* name = nullptr;
+  bool cut = false;
+};
+thread_local SetScope* tScope = nullptr;
+
+void SetTexts(const char16_t* warning, const char16_t* name) {
+  if (tScope && !tScope->warning) {
+    tScope->warning = warning;
+    tScope->name = name;
+  }
+}
+
+// As FieldFits; a placed field that does not fit refuses the set under way. An accessor gives a layout
+// without the field as null or as its sink, and only the sink comes back without a device mode.
+BYTE* FieldIn(BYTE* devmode, BYTE* (*accessor)(void*), size_t bytes) {
+  BYTE* p = FieldFits(devmode, accessor, bytes);
+  if (!p && devmode && tScope && accessor(devmode) && !accessor(nullptr)) tScope->cut = true;
+  return p;
+}
+
+template <typename Set>
+int Guarded(LegacyPrinterHandle* h, Set set) {
+  if (!h || !h->workDevmode) return set();
+  const auto* dm = reinterpret_cast<const DEVMODEA*>(h->workDevmode);
+  const size_t size = static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra;
+  const std::vector<BYTE> saved(h->workDevmode, h->workDevmode + size);
+  SetScope scope;
+  SetScope* outer = tScope;
+  tScope = &scope;
+  const int result = set();
+  tScope = outer;
+  if (!scope.cut) return result;
+  std::memcpy(h->workDevmode, saved.data(), size);
+  if (scope.warning) ReportWarningText(h->logFlags, scope.warning, scope.name);
+  SetLibraryLastError(ERROR_INVALID_PARAMETER);
+  return 0;
 }
 
 void Write(BYTE* p, uint8_t width, int value) {
@@ -59,6 +103,7 @@ void Write(BYTE* p, uint8_t width, int value) {
 }
 
 int SetValue(LegacyPrinterHandle* h, int code, const ValueRow& r, bool nt) {
+  SetTexts(r.warning, r.name);
   if (!h) return 0;
   const Pair* found = nullptr;
   for (const Pair& p : r.map)
@@ -171,87 +216,137 @@ constexpr ValueRow kCoverBin95{&NT40GetDmCoverBinRtn, &W95GetDmCoverBinRtn,
 }  // namespace
 
 int NT40SetPaperSourceValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPaperSource, true);
+  return Guarded(h, [&] { return SetValue(h, value, kPaperSource, true); });
 }
 int Win95SetPaperSourceValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPaperSource, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPaperSource, false); });
 }
-int SetNupOrientationValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kNupOrientation, true); }
+int SetNupOrientationValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kNupOrientation, true); });
+}
 int Win95SetNupOrientationValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kNupOrientation, false);
+  return Guarded(h, [&] { return SetValue(h, value, kNupOrientation, false); });
 }
-int SetPageRotateValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPageRotate, true); }
+int SetPageRotateValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPageRotate, true); });
+}
 int Win95SetPageRotateValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPageRotate, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPageRotate, false); });
 }
-int SetPosterDivisionValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPosterDivision, true); }
+int SetPosterDivisionValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPosterDivision, true); });
+}
 int Win95SetPosterDivisionValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPosterDivision, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPosterDivision, false); });
 }
-int SetPosterTonboValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPosterTonbo, true); }
+int SetPosterTonboValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPosterTonbo, true); });
+}
 int Win95SetPosterTonboValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPosterTonbo, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPosterTonbo, false); });
 }
-int NT40SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kAutoScale, true); }
-int Win95SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kAutoScale, false); }
-int NT40SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPaperType, true); }
-int Win95SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPaperType, false); }
-int SetPrintPosValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintPos, true); }
-int Win95SetPrintPosValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintPos, false); }
-int NT40SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintArea, true); }
-int Win95SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintArea, false); }
-int NT40SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintType, true); }
-int Win95SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kPrintType, false); }
-int NT40SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverType, true); }
-int Win95SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverType, false); }
-int NT40SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kFaceCover, true); }
-int Win95SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kFaceCover, false); }
-int SetReverceCoverValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kReverceCover, true); }
+int NT40SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kAutoScale, true); });
+}
+int Win95SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kAutoScale, false); });
+}
+int NT40SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPaperType, true); });
+}
+int Win95SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPaperType, false); });
+}
+int SetPrintPosValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintPos, true); });
+}
+int Win95SetPrintPosValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintPos, false); });
+}
+int NT40SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintArea, true); });
+}
+int Win95SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintArea, false); });
+}
+int NT40SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintType, true); });
+}
+int Win95SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kPrintType, false); });
+}
+int NT40SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kCoverType, true); });
+}
+int Win95SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kCoverType, false); });
+}
+int NT40SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kFaceCover, true); });
+}
+int Win95SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kFaceCover, false); });
+}
+int SetReverceCoverValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kReverceCover, true); });
+}
 int Win95SetReverceCoverValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kReverceCover, false);
+  return Guarded(h, [&] { return SetValue(h, value, kReverceCover, false); });
 }
 int SetInsertSheetCoverValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertSheetCover, true);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertSheetCover, true); });
 }
 int Win95SetInsertSheetCoverValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertSheetCover, false);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertSheetCover, false); });
 }
 int NT40SetFaceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaceCoverTray, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaceCoverTray, true); });
 }
 int Win95SetFaceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaceCoverTray, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaceCoverTray, false); });
 }
 int NT40SetReverceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kReverceCoverTray, true);
+  return Guarded(h, [&] { return SetValue(h, value, kReverceCoverTray, true); });
 }
 int Win95SetReverceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kReverceCoverTray, false);
+  return Guarded(h, [&] { return SetValue(h, value, kReverceCoverTray, false); });
 }
-int InsertSheetTrayValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kInsertSheetTray, true); }
+int InsertSheetTrayValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kInsertSheetTray, true); });
+}
 int Win95SetInsertSheetTrayValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertSheetTray, false);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertSheetTray, false); });
 }
-int InsertPaperKindValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kInsertPaperKind, true); }
+int InsertPaperKindValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperKind, true); });
+}
 int Win95SetInsertPaperKindValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertPaperKind, false);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperKind, false); });
 }
 int InsertPaperManualDirValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertPaperManualDir, true);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperManualDir, true); });
 }
 int Win95SetInsertPaperManualDirValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertPaperManualDir, false);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperManualDir, false); });
 }
 int NT40SetInsertPaperInterposerDirValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertPaperInterposerDir, true);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperInterposerDir, true); });
 }
 int Win95SetInsertPaperInterposerDirValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kInsertPaperInterposerDir, false);
+  return Guarded(h, [&] { return SetValue(h, value, kInsertPaperInterposerDir, false); });
 }
-int NT40SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kOutBin, true); }
-int Win95SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kOutBin, false); }
-int SetCoverBinValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverBinNt, true); }
-int Win95SetCoverBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverBin95, false); }
+int NT40SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kOutBin, true); });
+}
+int Win95SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kOutBin, false); });
+}
+int SetCoverBinValue(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kCoverBinNt, true); });
+}
+int Win95SetCoverBinValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return Guarded(h, [&] { return SetValue(h, value, kCoverBin95, false); });
+}
 
 // ---- paper, layout and finishing ----
 
@@ -359,6 +454,7 @@ int PaperCode(int code) {
 }
 
 int SetPaperSize(LegacyPrinterHandle* h, int code, int staple, int punch, const Gen& g) {
+  SetTexts(u"PaperSize:Unknown Parameter", u"SetPaperSizeValue");
   if (!h || !h->workDevmode) return 0;
   const int number = g.nt ? NT40MapPaperSizeCodeRtn(code, h) : PaperCode(code);
   if (!number) return Refused(h, u"PaperSize:Unknown Parameter", u"SetPaperSizeValue");
@@ -372,6 +468,7 @@ int SetPaperSize(LegacyPrinterHandle* h, int code, int staple, int punch, const 
 }
 
 int SetOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"OutPaper:Unknown Parameter", u"SetOutPaperValue");
   if (!h) return 0;
   const int number = PaperCode(code);
   if (!number) return Refused(h, u"OutPaper:Unknown Parameter", u"SetOutPaperValue");
@@ -383,6 +480,7 @@ int SetOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetOrientationOf(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"Orientation:Unknown Parameter", u"SetOrientation");
   if (!h || !h->workDevmode) return 0;
   if (code != 1 && code != 2) return Refused(h, u"Orientation:Unknown Parameter", u"SetOrientation");
   Dm(h)->dmOrientation = static_cast<short>(code);
@@ -391,6 +489,7 @@ int SetOrientationOf(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetFitToOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"FitToOutPaper:Unknown Parameter", u"SetFitToOutPaperValue");
   if (!h) return 0;
   constexpr Pair kVariant[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 4},  {6, 5},
                                {7, 6}, {20, 3}, {21, 4}, {22, 5}, {23, 6}};
@@ -406,6 +505,7 @@ int SetFitToOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetStaple(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"Staple:Unknown Parameter", u"SetStaplePositionValue");
   if (!h) return 0;
   constexpr Pair kCodes[] = {{1, 0}, {2, 2}, {3, 4}, {4, 1},  {5, 5},  {6, 3},
                              {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 10}};
@@ -427,6 +527,7 @@ int SetStaple(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetPunch(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"Punch:Unknown Parameter", u"SetPunchPositionValue");
   if (!h) return 0;
   constexpr Pair kCodes[] = {{1, 0}, {2, 1}, {3, 3}, {4, 2}, {5, 4}, {6, 5}};
   const int driver = Lookup(kCodes, code);
@@ -444,6 +545,7 @@ int SetPunch(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetMixPage(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"MixPageOrientation:Unknown Parameter", u"SetMixPageOrientationValue");
   if (!h) return 0;
   if (code != 1 && code != 2) return Refused(h, u"MixPageOrientation:Unknown Parameter", u"SetMixPageOrientationValue");
   BYTE* field = F16(h, g.mixPage);
@@ -454,6 +556,7 @@ int SetMixPage(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetBindingMargin(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"BindingMargin:Unknown Parameter", u"SetBindingMarginValue");
   if (!h) return 0;
   constexpr Pair kPos[] = {{1, 0}, {2, 6}, {3, 4}, {4, 5}, {5, 3}, {6, 1}, {7, 2}, {8, 8}, {9, 7}};
   constexpr Pair kSide[] = {{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {6, 3}, {7, 4}, {8, 2}, {9, 4}};
@@ -467,6 +570,7 @@ int SetBindingMargin(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetBindingPlace(LegacyPrinterHandle* h, int selector, int amount, const Gen& g) {
+  SetTexts(u"BindingMarginPlace:Unknown Parameter", u"SetBindingMarginPlaceValue");
   if (!h) return 0;
   if (selector != 1 && selector != 3)
     return Refused(h, u"BindingMarginPlace:Unknown Parameter", u"SetBindingMarginPlaceValue");
@@ -477,6 +581,7 @@ int SetBindingPlace(LegacyPrinterHandle* h, int selector, int amount, const Gen&
 }
 
 int SetDepartmentSort(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"DepartmentSort:Unknown Parameter", u"SetDepartmentSortValue");
   if (!h || !h->workDevmode) return 0;
   if (code != 1 && code != 2) return Refused(h, u"DepartmentSort:Unknown Parameter", u"SetDepartmentSortValue");
   BYTE* field = FW(h, g.departmentSort, g.onOffWidth);
@@ -487,6 +592,7 @@ int SetDepartmentSort(LegacyPrinterHandle* h, int code, const Gen& g) {
 }
 
 int SetFormCreate(LegacyPrinterHandle* h, int code, const Gen& g) {
+  SetTexts(u"FormCreate:Unknown Parameter", u"SetFormCreateValue");
   if (!h) return 0;
   if (code < 1 || code > 3) return Refused(h, u"FormCreate:Unknown Parameter", u"SetFormCreateValue");
   BYTE *f1 = F16(h, g.formCreate1), *f2 = F16(h, g.formCreate2);
@@ -513,33 +619,71 @@ void Win95UpdatePageRotateRtn(LegacyPrinterHandle* h) {
 }
 
 int NT40SetPaperSizeValueRtn(LegacyPrinterHandle* h, int v, int st, int pu) {
-  return SetPaperSize(h, v, st, pu, kNtGen);
+  return Guarded(h, [&] { return SetPaperSize(h, v, st, pu, kNtGen); });
 }
 int Win95SetPaperSizeValueRtn(LegacyPrinterHandle* h, int v, int st, int pu) {
-  return SetPaperSize(h, v, st, pu, k95Gen);
+  return Guarded(h, [&] { return SetPaperSize(h, v, st, pu, k95Gen); });
 }
-int NT40SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOutPaper(h, v, kNtGen); }
-int Win95SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOutPaper(h, v, k95Gen); }
-int SetOrientation(LegacyPrinterHandle* h, int v, int) { return SetOrientationOf(h, v, kNtGen); }
-int Win95SetOrientationValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOrientationOf(h, v, k95Gen); }
-int NT40SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFitToOutPaper(h, v, kNtGen); }
-int Win95SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFitToOutPaper(h, v, k95Gen); }
-int SetStaplePositionValue(LegacyPrinterHandle* h, int v, int) { return SetStaple(h, v, kNtGen); }
-int Win95SetStapleValueRtn(LegacyPrinterHandle* h, int v, int) { return SetStaple(h, v, k95Gen); }
-int SetPunchPositionValue(LegacyPrinterHandle* h, int v, int) { return SetPunch(h, v, kNtGen); }
-int Win95SetPunchValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPunch(h, v, k95Gen); }
-int SetMixPageOrientationValue(LegacyPrinterHandle* h, int v, int) { return SetMixPage(h, v, kNtGen); }
-int Win95SetMixPageOrientationValueRtn(LegacyPrinterHandle* h, int v, int) { return SetMixPage(h, v, k95Gen); }
-int SetBindingMarginValue(LegacyPrinterHandle* h, int v, int) { return SetBindingMargin(h, v, kNtGen); }
-int Win95SetBindingMarginValueRtn(LegacyPrinterHandle* h, int v, int) { return SetBindingMargin(h, v, k95Gen); }
-int SetBindingMarginPlaceValue(LegacyPrinterHandle* h, int s, int a) { return SetBindingPlace(h, s, a, kNtGen); }
+int NT40SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOutPaper(h, v, kNtGen); });
+}
+int Win95SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOutPaper(h, v, k95Gen); });
+}
+int SetOrientation(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOrientationOf(h, v, kNtGen); });
+}
+int Win95SetOrientationValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOrientationOf(h, v, k95Gen); });
+}
+int NT40SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetFitToOutPaper(h, v, kNtGen); });
+}
+int Win95SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetFitToOutPaper(h, v, k95Gen); });
+}
+int SetStaplePositionValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetStaple(h, v, kNtGen); });
+}
+int Win95SetStapleValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetStaple(h, v, k95Gen); });
+}
+int SetPunchPositionValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetPunch(h, v, kNtGen); });
+}
+int Win95SetPunchValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetPunch(h, v, k95Gen); });
+}
+int SetMixPageOrientationValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetMixPage(h, v, kNtGen); });
+}
+int Win95SetMixPageOrientationValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetMixPage(h, v, k95Gen); });
+}
+int SetBindingMarginValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetBindingMargin(h, v, kNtGen); });
+}
+int Win95SetBindingMarginValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetBindingMargin(h, v, k95Gen); });
+}
+int SetBindingMarginPlaceValue(LegacyPrinterHandle* h, int s, int a) {
+  return Guarded(h, [&] { return SetBindingPlace(h, s, a, kNtGen); });
+}
 int Win95SetBindingMarginPlaceValueRtn(LegacyPrinterHandle* h, int s, int a) {
-  return SetBindingPlace(h, s, a, k95Gen);
+  return Guarded(h, [&] { return SetBindingPlace(h, s, a, k95Gen); });
 }
-int SetDepartmentSortValue(LegacyPrinterHandle* h, int v, int) { return SetDepartmentSort(h, v, kNtGen); }
-int Win95SetDepartmentSortValueRtn(LegacyPrinterHandle* h, int v, int) { return SetDepartmentSort(h, v, k95Gen); }
-int SetFormCreateValue(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, kNtGen); }
-int Win95SetFormCreateValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, k95Gen); }
+int SetDepartmentSortValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetDepartmentSort(h, v, kNtGen); });
+}
+int Win95SetDepartmentSortValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetDepartmentSort(h, v, k95Gen); });
+}
+int SetFormCreateValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetFormCreate(h, v, kNtGen); });
+}
+int Win95SetFormCreateValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetFormCreate(h, v, k95Gen); });
+}
 
 // ---- offset output, OHP interleaf, texts, insert sheets, application zoom ----
 
@@ -587,6 +731,7 @@ int PutText(LegacyPrinterHandle* h, Accessor a, size_t chars, std::string_view i
 }
 
 int SetOffsetCatch(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFields& f) {
+  SetTexts(u"OffsetCatch:Unknown Parameter", u"SetOffsetCatchValue");
   if (!h) return 0;
   const bool wide = IsRtnDriverClass2to8() != 0;
   if (code < 1 || code > (wide ? 3 : 2)) return Refused(h, u"OffsetCatch:Unknown Parameter", u"SetOffsetCatchValue");
@@ -599,6 +744,7 @@ int SetOffsetCatch(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFie
 }
 
 int SetOhpBin(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFields& f) {
+  SetTexts(u"OHPInsertSheetBin:Unknown Parameter", u"SetOHPInsertSheetBinValue");
   if (!h) return 0;
   constexpr Pair kBins[] = {{2, 1}, {3, 3}, {4, 2}, {5, 257}, {6, 7}, {7, 261}, {8, 262}, {9, 259}};
   const int bin = Lookup(kBins, code);
@@ -626,7 +772,7 @@ int SetFormName(LegacyPrinterHandle* h, const char* t, const Gen& g, const MoreF
 int SetInsertPositions(LegacyPrinterHandle* h, const short* positions, int count, const MoreFields& f) {
   if (!h || count <= 0 || !positions) return 1;
   int slots = 0;
-  while (slots < 20 && FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(slots + 1))) ++slots;
+  while (slots < 20 && FieldFits(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(slots + 1))) ++slots;
   if (!slots) return 0;
   BYTE* field = FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(slots));
   int16_t list[20] = {};
@@ -657,37 +803,47 @@ int SetZoomFlag(LegacyPrinterHandle* h, int value, const Gen& g, const MoreField
 
 }  // namespace
 
-int SetOffsetCatchValue(LegacyPrinterHandle* h, int v, int) { return SetOffsetCatch(h, v, kNtGen, kNtMore); }
-int Win95SetOffsetCatchValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOffsetCatch(h, v, k95Gen, k95More); }
-int NT40SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOhpBin(h, v, kNtGen, kNtMore); }
-int Win95SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOhpBin(h, v, k95Gen, k95More); }
-int NT40SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) { return SetFormName(h, t, kNtGen, kNtMore); }
+int SetOffsetCatchValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOffsetCatch(h, v, kNtGen, kNtMore); });
+}
+int Win95SetOffsetCatchValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOffsetCatch(h, v, k95Gen, k95More); });
+}
+int NT40SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOhpBin(h, v, kNtGen, kNtMore); });
+}
+int Win95SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetOhpBin(h, v, k95Gen, k95More); });
+}
+int NT40SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return Guarded(h, [&] { return SetFormName(h, t, kNtGen, kNtMore); });
+}
 int Win95SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetFormName(h, t, k95Gen, k95More);
+  return Guarded(h, [&] { return SetFormName(h, t, k95Gen, k95More); });
 }
 int NT40SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return h ? PutText(h, kNtMore.formPath, 128, t ? t : "", true) : 0;
+  return Guarded(h, [&] { return h ? PutText(h, kNtMore.formPath, 128, t ? t : "", true) : 0; });
 }
 int Win95SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return h ? PutText(h, k95More.formPath, 128, t ? t : "", false) : 0;
+  return Guarded(h, [&] { return h ? PutText(h, k95More.formPath, 128, t ? t : "", false) : 0; });
 }
 int NT40SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* p, int n) {
-  return SetInsertPositions(h, p, n, kNtMore);
+  return Guarded(h, [&] { return SetInsertPositions(h, p, n, kNtMore); });
 }
 int Win95SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* p, int n) {
-  return SetInsertPositions(h, p, n, k95More);
+  return Guarded(h, [&] { return SetInsertPositions(h, p, n, k95More); });
 }
 int NT40SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetInsertPaper(h, kNtMore.insertManual, v);
+  return Guarded(h, [&] { return SetInsertPaper(h, kNtMore.insertManual, v); });
 }
 int Win95SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetInsertPaper(h, k95More.insertManual, v);
+  return Guarded(h, [&] { return SetInsertPaper(h, k95More.insertManual, v); });
 }
 int NT40SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetInsertPaper(h, kNtMore.insertInterposer, v);
+  return Guarded(h, [&] { return SetInsertPaper(h, kNtMore.insertInterposer, v); });
 }
 int Win95SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetInsertPaper(h, k95More.insertInterposer, v);
+  return Guarded(h, [&] { return SetInsertPaper(h, k95More.insertInterposer, v); });
 }
 int SetApplicationZoomValueRtn(LegacyPrinterHandle* h, int v, int) {
   if (!h || !h->workDevmode) return 0;
@@ -695,10 +851,10 @@ int SetApplicationZoomValueRtn(LegacyPrinterHandle* h, int v, int) {
   return 1;
 }
 int NT40SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetZoomFlag(h, v, kNtGen, kNtMore);
+  return Guarded(h, [&] { return SetZoomFlag(h, v, kNtGen, kNtMore); });
 }
 int Win95SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetZoomFlag(h, v, k95Gen, k95More);
+  return Guarded(h, [&] { return SetZoomFlag(h, v, k95Gen, k95More); });
 }
 
 // ---- one-field settings of colour, image, text, layout and fax ----
@@ -814,208 +970,208 @@ constexpr ValueRow kFaxSendSheetTypeValue{&NT40GetDmFaxSendSheetTypeRtn, &W95Get
 }  // namespace
 
 int SetQualityType(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kQualityTypeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kQualityTypeValue, true); });
 }
 int Win95SetQualityTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kQualityTypeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kQualityTypeValue, false); });
 }
 int NT40SetUsuzumiValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kUsuzumiValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kUsuzumiValue, true); });
 }
 int Win95SetUsuzumiValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kUsuzumiValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kUsuzumiValue, false); });
 }
 int NT40SetVagueAutoValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kVagueAutoValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kVagueAutoValue, true); });
 }
 int Win95SetVagueAutoValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kVagueAutoValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kVagueAutoValue, false); });
 }
 int SetProfileTypeValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileTypeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileTypeValue, true); });
 }
 int Win95SetProfileTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileTypeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileTypeValue, false); });
 }
 int SetWhitePointValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileWhitePointValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileWhitePointValue, true); });
 }
 int Win95SetWhitePointValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileWhitePointValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileWhitePointValue, false); });
 }
 int SetProfileGammaValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileGammaValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileGammaValue, true); });
 }
 int Win95SetProfileGammaValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kProfileGammaValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kProfileGammaValue, false); });
 }
 int NT40SetTextGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextGrayGuaranteeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kTextGrayGuaranteeValue, true); });
 }
 int Win95SetTextGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextGrayGuaranteeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kTextGrayGuaranteeValue, false); });
 }
 int NT40SetTextSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextSmoothingValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kTextSmoothingValue, true); });
 }
 int Win95SetTextSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextSmoothingValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kTextSmoothingValue, false); });
 }
 int SetTextColorToBlackValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextColorToBlackValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kTextColorToBlackValue, true); });
 }
 int Win95SetTextColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextColorToBlackValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kTextColorToBlackValue, false); });
 }
 int SetTextTrappingValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextTrappingValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kTextTrappingValue, true); });
 }
 int Win95SetTextTrappingValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTextTrappingValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kTextTrappingValue, false); });
 }
 int SetGraphGrayGuaranteeValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphGrayGuaranteeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphGrayGuaranteeValue, true); });
 }
 int Win95SetGraphGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphGrayGuaranteeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphGrayGuaranteeValue, false); });
 }
 int NT40SetGraphColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphColorToBlackValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphColorToBlackValue, true); });
 }
 int Win95SetGraphColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphColorToBlackValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphColorToBlackValue, false); });
 }
 int SetImageAutoAdjustValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageAutoAdjustValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kImageAutoAdjustValue, true); });
 }
 int Win95SetImageAutoAdjustValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageAutoAdjustValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kImageAutoAdjustValue, false); });
 }
 int SetImageSmoothingValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageSmoothingValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kImageSmoothingValue, true); });
 }
 int Win95SetImageSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageSmoothingValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kImageSmoothingValue, false); });
 }
 int NT40SetImageEnhancementValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageEnhancementValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kImageEnhancementValue, true); });
 }
 int Win95SetImageEnhancementValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageEnhancementValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kImageEnhancementValue, false); });
 }
 int NT40SetTonerSaveValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTonerSaveValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kTonerSaveValue, true); });
 }
 int Win95SetTonerSaveValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kTonerSaveValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kTonerSaveValue, false); });
 }
 int SetPageComposeTypeValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPageComposeTypeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kPageComposeTypeValue, true); });
 }
 int Win95SetPageComposeTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPageComposeTypeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPageComposeTypeValue, false); });
 }
 int SetBookletDirectionValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletDirectionValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletDirectionValue, true); });
 }
 int Win95SetBookletDirectionValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletDirectionValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletDirectionValue, false); });
 }
 int SetBookletDivisionValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletDivisionValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletDivisionValue, true); });
 }
 int Win95SetBookletDivisionValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletDivisionValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletDivisionValue, false); });
 }
 int NT40SetBookletMarginOnOffValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletMarginValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletMarginValue, true); });
 }
 int Win95SetBookletMarginOnOffValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletMarginValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletMarginValue, false); });
 }
 int SetBookletAutoScaleValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletAutoScaleValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletAutoScaleValue, true); });
 }
 int Win95SetBookletAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kBookletAutoScaleValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kBookletAutoScaleValue, false); });
 }
 int SetGraph0PathCloseValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraph0PathCloseValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kGraph0PathCloseValue, true); });
 }
 int Win95SetGraph0PathCloseValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraph0PathCloseValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kGraph0PathCloseValue, false); });
 }
 int NT40SetImageCompressValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageCompressValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kImageCompressValue, true); });
 }
 int Win95SetImageCompressValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kImageCompressValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kImageCompressValue, false); });
 }
 int NT40SetGraphThinLineValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphThinLineValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphThinLineValue, true); });
 }
 int Win95SetGraphThinLineValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kGraphThinLineValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kGraphThinLineValue, false); });
 }
 int NT40SetPatternResolutionValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPatternResolutionValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kPatternResolutionValue, true); });
 }
 int Win95SetPatternResolutionValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kPatternResolutionValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kPatternResolutionValue, false); });
 }
 int NT40SetConfidentialDocumentNameTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kConfidentialDocumentNameTypeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kConfidentialDocumentNameTypeValue, true); });
 }
 int Win95SetConfidentialDocumentNameTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kConfidentialDocumentNameTypeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kConfidentialDocumentNameTypeValue, false); });
 }
 int SetFontNameValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kUserNameFontValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kUserNameFontValue, true); });
 }
 int Win95SetFontNameValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kUserNameFontValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kUserNameFontValue, false); });
 }
 int SetFaxResValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxResValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxResValue, true); });
 }
 int Win95SetFaxResValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxResValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxResValue, false); });
 }
 int SetFaxSendSheetValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendSheetValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendSheetValue, true); });
 }
 int Win95SetFaxSendSheetValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendSheetValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendSheetValue, false); });
 }
 int SetFaxSheetLangValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSheetLangValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSheetLangValue, true); });
 }
 int Win95SetFaxSheetLangValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSheetLangValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSheetLangValue, false); });
 }
 int SetFaxNameSuffixValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxNameSuffixValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxNameSuffixValue, true); });
 }
 int Win95SetFaxNameSuffixValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxNameSuffixValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxNameSuffixValue, false); });
 }
 int SetFaxAddInfoSuffixValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxAddInfoSuffixValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxAddInfoSuffixValue, true); });
 }
 int Win95SetFaxAddInfoSuffixValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxAddInfoSuffixValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxAddInfoSuffixValue, false); });
 }
 int SetFaxSendStyleValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendStyleValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendStyleValue, true); });
 }
 int Win95SetFaxSendStyleValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendStyleValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendStyleValue, false); });
 }
 int SetFaxSendSheetTypeValue(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendSheetTypeValue, true);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendSheetTypeValue, true); });
 }
 int Win95SetFaxSendSheetTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
-  return SetValue(h, value, kFaxSendSheetTypeValue, false);
+  return Guarded(h, [&] { return SetValue(h, value, kFaxSendSheetTypeValue, false); });
 }
 
 // ---- settings with a width, a list or a text of their own per generation ----
@@ -1041,6 +1197,8 @@ constexpr ValueRow kCapabilityOther{&NT40GetDmColorCapabilityRtn, &W95GetDmColor
                                     u"SetColorCapabilityValue"};
 
 int SetTTSubstitute(LegacyPrinterHandle* h, int code, bool nt) {
+  SetTexts(nt ? u"TT-Substitute:Unknown Parameter" : u"TTSubstitute:Unknown Parameter",
+           nt ? u"SetTTSubstValue" : u"SetTTSubstituteValue");
   if (!h || !h->workDevmode) return 0;
   constexpr Pair kOption[] = {{1, 2}, {2, 1}, {3, 3}};
   const int field = Lookup(From0(3), code);
@@ -1056,29 +1214,35 @@ int SetTTSubstitute(LegacyPrinterHandle* h, int code, bool nt) {
 
 }  // namespace
 
-int SetGraphicDisposalValue(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kGraphicDisposal, true); }
-int Win95SetGraphicDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, kGraphicDisposal, false);
+int SetGraphicDisposalValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetValue(h, v, kGraphicDisposal, true); });
 }
-int NT40SetImageDisposalValueRtn(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kImageDisposal, true); }
+int Win95SetGraphicDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetValue(h, v, kGraphicDisposal, false); });
+}
+int NT40SetImageDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetValue(h, v, kImageDisposal, true); });
+}
 int Win95SetImageDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, kImageDisposal, false);
+  return Guarded(h, [&] { return SetValue(h, v, kImageDisposal, false); });
 }
 int NT40SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, kDocumentMonitorNt, true);
+  return Guarded(h, [&] { return SetValue(h, v, kDocumentMonitorNt, true); });
 }
 int Win95SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, kDocumentMonitor95, false);
+  return Guarded(h, [&] { return SetValue(h, v, kDocumentMonitor95, false); });
 }
-int SetAdjustColorBalance(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kAdjustColorBalance, true); }
+int SetAdjustColorBalance(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetValue(h, v, kAdjustColorBalance, true); });
+}
 int Win95SetAdjustColorBalanceValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, kAdjustColorBalance, false);
+  return Guarded(h, [&] { return SetValue(h, v, kAdjustColorBalance, false); });
 }
 int SetColorCapabilityValue(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, true);
+  return Guarded(h, [&] { return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, true); });
 }
 int Win95SetColorCapabilityValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, false);
+  return Guarded(h, [&] { return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, false); });
 }
 int SetIntentType(LegacyPrinterHandle* h, int v, int) {
   if (!h || !h->workDevmode) return 0;
@@ -1086,14 +1250,19 @@ int SetIntentType(LegacyPrinterHandle* h, int v, int) {
   Dm(h)->dmICMIntent = static_cast<DWORD>(v);
   return 1;
 }
-int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, true); }
-int SetTTSubstituteValue(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, false); }
+int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetTTSubstitute(h, v, true); });
+}
+int SetTTSubstituteValue(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetTTSubstitute(h, v, false); });
+}
 
 // ---- colour mode, print mode and quality ----
 
 namespace {
 
 int SetColorMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
+  SetTexts(u"ColorMode:Unknown Parameter", u"SetColorMode");
   if (!h || !h->workDevmode) return 0;
   if (code < 1 || code > 3) return Refused(h, u"ColorMode:Unknown Parameter", u"SetColorMode");
   BYTE* mode = F16(h, nt ? &NT40GetDmField0x7ARtn : &W95GetDmField0x46Rtn);
@@ -1118,6 +1287,7 @@ int SetColorMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
 }
 
 int SetPrintMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
+  SetTexts(u"PrintMode:Unknown Parameter", u"SetPrintMode");
   if (!h) return 0;
   constexpr Pair kOther[] = {{1, 8}, {2, 1}, {4, 1032}};
   constexpr Pair kClass2[] = {{1, 769}, {2, 257}, {3, 513}};
@@ -1131,6 +1301,7 @@ int SetPrintMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
 }
 
 int SetAdjustQuality(LegacyPrinterHandle* h, int code, bool nt) {
+  SetTexts(u"AdjustQuality:Unknown Parameter", u"SetAdjustQuality");
   if (!h || !h->workDevmode) return 0;
   constexpr Pair kQuality[] = {{1, 2}, {2, 3}, {3, 1}, {4, 4}};
   const int value = Lookup(kQuality, code);
@@ -1151,12 +1322,24 @@ int SetAdjustQuality(LegacyPrinterHandle* h, int code, bool nt) {
 
 }  // namespace
 
-int NT40SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetColorMode(h, v, m, true); }
-int Win95SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetColorMode(h, v, m, false); }
-int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetPrintMode(h, v, m, true); }
-int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetPrintMode(h, v, m, false); }
-int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, true); }
-int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, false); }
+int NT40SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) {
+  return Guarded(h, [&] { return SetColorMode(h, v, m, true); });
+}
+int Win95SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) {
+  return Guarded(h, [&] { return SetColorMode(h, v, m, false); });
+}
+int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) {
+  return Guarded(h, [&] { return SetPrintMode(h, v, m, true); });
+}
+int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) {
+  return Guarded(h, [&] { return SetPrintMode(h, v, m, false); });
+}
+int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetAdjustQuality(h, v, true); });
+}
+int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetAdjustQuality(h, v, false); });
+}
 
 // ---- object adjustment and colour balance (a selector before the value) ----
 
@@ -1184,6 +1367,7 @@ const ObjectKeyword kContrast{{&NT40GetDmAdjustObjectContrast1Rtn, &NT40GetDmAdj
                               u"AdjustObjectContrast:Unknown Parameter", u"SetAdjustObjectContrastValue"};
 
 int SetObject(LegacyPrinterHandle* h, int selector, int value, const ObjectKeyword& k, bool nt) {
+  SetTexts(k.warning, k.name);
   if (!h) return 0;
   if (selector < 1 || selector > 4) return Refused(h, k.warning, k.name);
   const uint8_t flagWidth = nt ? 32 : 16;
@@ -1232,26 +1416,40 @@ int SetColorLevel(LegacyPrinterHandle* h, int selector, int level, int range, bo
 }  // namespace
 
 int NT40SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int s, int v) {
-  return SetObject(h, s, v, kLightness, true);
+  return Guarded(h, [&] { return SetObject(h, s, v, kLightness, true); });
 }
 int Win95SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int s, int v) {
-  return SetObject(h, s, v, kLightness, false);
+  return Guarded(h, [&] { return SetObject(h, s, v, kLightness, false); });
 }
-int SetAdjustObjectChromaValue(LegacyPrinterHandle* h, int s, int v) { return SetObject(h, s, v, kChroma, true); }
+int SetAdjustObjectChromaValue(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetObject(h, s, v, kChroma, true); });
+}
 int Win95SetAdjustObjectChromaValueRtn(LegacyPrinterHandle* h, int s, int v) {
-  return SetObject(h, s, v, kChroma, false);
+  return Guarded(h, [&] { return SetObject(h, s, v, kChroma, false); });
 }
-int SetAdjustObjectContrastValue(LegacyPrinterHandle* h, int s, int v) { return SetObject(h, s, v, kContrast, true); }
+int SetAdjustObjectContrastValue(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetObject(h, s, v, kContrast, true); });
+}
 int Win95SetAdjustObjectContrastValueRtn(LegacyPrinterHandle* h, int s, int v) {
-  return SetObject(h, s, v, kContrast, false);
+  return Guarded(h, [&] { return SetObject(h, s, v, kContrast, false); });
 }
-int SetAdjustColorLowValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 0, true); }
-int SetAdjustColorMIDValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 1, true); }
-int SetAdjustColorHIGHValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 2, true); }
-int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 0, false); }
-int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 1, false); }
+int SetAdjustColorLowValue(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 0, true); });
+}
+int SetAdjustColorMIDValue(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 1, true); });
+}
+int SetAdjustColorHIGHValue(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 2, true); });
+}
+int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 0, false); });
+}
+int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 1, false); });
+}
 int Win95SetAdjustColorHIGHValueRtn(LegacyPrinterHandle* h, int s, int v) {
-  return SetColorLevel(h, s, v, 2, false);
+  return Guarded(h, [&] { return SetColorLevel(h, s, v, 2, false); });
 }
 
 // ---- ICC profiles, free texts, copied numbers, fax job texts and times, senders ----
@@ -1345,89 +1543,99 @@ int SetSenderTexts(LegacyPrinterHandle* h, const BYTE* job, bool nt) {
 }  // namespace
 
 int NT40SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetMonitorProfile(h, t, true);
+  return Guarded(h, [&] { return SetMonitorProfile(h, t, true); });
 }
 int Win95SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetMonitorProfile(h, t, false);
+  return Guarded(h, [&] { return SetMonitorProfile(h, t, false); });
 }
-int NT40SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) { return SetImageProfile(h, v, true); }
-int Win95SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) { return SetImageProfile(h, v, false); }
+int NT40SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetImageProfile(h, v, true); });
+}
+int Win95SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetImageProfile(h, v, false); });
+}
 int NT40SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0x1C8Rtn, 129, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0x1C8Rtn, 129, t, true); });
 }
 int Win95SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x109Rtn, 129, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x109Rtn, 129, t, false); });
 }
 // The job id is ANSI in both generations.
 int NT40SetJobIDValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0x482Rtn, 49, t, false);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0x482Rtn, 49, t, false); });
 }
 int Win95SetJobIDValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x27CRtn, 49, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x27CRtn, 49, t, false); });
 }
 int NT40SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0x62ERtn, 25, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0x62ERtn, 25, t, true); });
 }
 int Win95SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x37BRtn, 25, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x37BRtn, 25, t, false); });
 }
 int NT40SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0x1260Rtn, 4, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0x1260Rtn, 4, t, true); });
 }
 int Win95SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x9EERtn, 4, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x9EERtn, 4, t, false); });
 }
 int NT40SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0x126ARtn, 5, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0x126ARtn, 5, t, true); });
 }
 int Win95SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x9F3Rtn, 5, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x9F3Rtn, 5, t, false); });
 }
 int NT40SetBookletNumberValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &NT40GetDmField0x46CRtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &NT40GetDmField0x46CRtn, v); });
 }
 int Win95SetBookletNumberValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &W95GetDmField0x26CRtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &W95GetDmField0x26CRtn, v); });
 }
 int NT40SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &NT40GetDmField0x478Rtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &NT40GetDmField0x478Rtn, v); });
 }
 int Win95SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &W95GetDmField0x272Rtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &W95GetDmField0x272Rtn, v); });
 }
 int NT40SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &NT40GetDmField0x1256Rtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &NT40GetDmField0x1256Rtn, v); });
 }
 int Win95SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &W95GetDmField0x9E4Rtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &W95GetDmField0x9E4Rtn, v); });
 }
-int NT40SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPageCount(h, v, true); }
-int Win95SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPageCount(h, v, false); }
+int NT40SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetPageCount(h, v, true); });
+}
+int Win95SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return Guarded(h, [&] { return SetPageCount(h, v, false); });
+}
 int NT40SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute) {
-  return SetFaxTime(h, mode, hour, minute, true);
+  return Guarded(h, [&] { return SetFaxTime(h, mode, hour, minute, true); });
 }
 int Win95SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute) {
-  return SetFaxTime(h, mode, hour, minute, false);
+  return Guarded(h, [&] { return SetFaxTime(h, mode, hour, minute, false); });
 }
 int NT40SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0xC54Rtn, 29, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0xC54Rtn, 29, t, true); });
 }
 int Win95SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x6CDRtn, 29, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x6CDRtn, 29, t, false); });
 }
 int NT40SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &NT40GetDmField0xB44Rtn, 129, t, true);
+  return Guarded(h, [&] { return SetText(h, &NT40GetDmField0xB44Rtn, 129, t, true); });
 }
 int Win95SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return SetText(h, &W95GetDmField0x643Rtn, 129, t, false);
+  return Guarded(h, [&] { return SetText(h, &W95GetDmField0x643Rtn, 129, t, false); });
 }
 int NT40SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &NT40GetDmField0x123ARtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &NT40GetDmField0x123ARtn, v); });
 }
 int Win95SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int v, int) {
-  return PutNumber(h, &W95GetDmField0x9C8Rtn, v);
+  return Guarded(h, [&] { return PutNumber(h, &W95GetDmField0x9C8Rtn, v); });
 }
-int NT40SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* job, int) { return SetSenderTexts(h, job, true); }
+int NT40SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* job, int) {
+  return Guarded(h, [&] { return SetSenderTexts(h, job, true); });
+}
 int Win95SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* job, int) {
-  return SetSenderTexts(h, job, false);
+  return Guarded(h, [&] { return SetSenderTexts(h, job, false); });
 }

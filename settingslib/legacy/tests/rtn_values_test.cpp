@@ -428,3 +428,55 @@ TEST(RtnValues, ProfilesCountsTimesAndSenders) {
   ASSERT_EQ(Win95SetBookletNumberValueRtn(&w95.h, 4, 0), 1);
   EXPECT_EQ(w95.At(&W95GetDmField0x26CRtn, 2), 4u);
 }
+
+// A device mode that ends inside a field its layout places: the set is refused with the setter's warning (none
+// for a setter without one) and last error 87, and the fields it wrote before are put back.
+TEST(RtnValues, FieldCutOffByTheDeviceModeIsRefused) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 11);
+  using Call = int (*)(LegacyPrinterHandle*);
+  struct Row {
+    const char* what;
+    Call call;
+    BYTE* (*cut)(void*);  // the device mode ends one byte into it
+    const char* warning;  // null: none
+  };
+  const Row rows[] = {
+      {"saddle flag after the staple code", [](LegacyPrinterHandle* h) { return SetStaplePositionValue(h, 10, 0); },
+       &NT40GetDmStaplePositionAt0x61ERtn, "Staple:Unknown Parameter"},
+      {"punch flag after the punch code", [](LegacyPrinterHandle* h) { return SetPunchPositionValue(h, 6, 0); },
+       &NT40GetDmPunchPositionAt0x620Rtn, "Punch:Unknown Parameter"},
+      {"zoom after the output paper", [](LegacyPrinterHandle* h) { return NT40SetOutPaperValueRtn(h, 1, 0); },
+       &NT40GetDmPaperSizeAt0x50Rtn, "OutPaper:Unknown Parameter"},
+      {"binding side after its position", [](LegacyPrinterHandle* h) { return SetBindingMarginValue(h, 2, 0); },
+       &NT40GetDmBindingMarginAt0x47ARtn, "BindingMargin:Unknown Parameter"},
+      {"pages per sheet after the variant", [](LegacyPrinterHandle* h) { return NT40SetFitToOutPaperValueRtn(h, 2, 0); },
+       &NT40GetDmFitToOutPaperAt0x318Rtn, "FitToOutPaper:Unknown Parameter"},
+      {"second form name", [](LegacyPrinterHandle* h) { return NT40SetFormNameValueRtn(h, "FORM", 0); },
+       &NT40GetDmField0x604Rtn, nullptr},
+      {"paper type alone", [](LegacyPrinterHandle* h) { return NT40SetPaperTypeValueRtn(h, 2, 0); },
+       &NT40GetDmPaperTypeRtn, "PaperType:Unknown Parameter"},
+      {"job id alone", [](LegacyPrinterHandle* h) { return NT40SetJobIDValueRtn(h, "J1", 0); }, &NT40GetDmField0x482Rtn,
+       nullptr},
+  };
+  for (const Row& r : rows) {
+    // With room the call stores.
+    Work roomy;
+    const std::vector<BYTE> empty = roomy.dm;
+    EXPECT_EQ(r.call(&roomy.h), 1) << r.what;
+    EXPECT_NE(roomy.dm, empty) << r.what;
+
+    Work w;
+    const auto at = static_cast<size_t>(r.cut(w.dm.data()) - w.dm.data());
+    reinterpret_cast<DEVMODEA*>(w.dm.data())->dmDriverExtra = static_cast<WORD>(at + 1 - sizeof(DEVMODEA));
+    const std::vector<BYTE> before = w.dm;
+    SinkScope sink;
+    SetLibraryLastError(0);
+    EXPECT_EQ(r.call(&w.h), 0) << r.what;
+    EXPECT_EQ(sink.sink.Texts(), r.warning ? std::vector<std::string>{r.warning} : std::vector<std::string>{})
+        << r.what;
+    EXPECT_EQ(GetLibraryLastError(), 87u) << r.what;
+    EXPECT_EQ(w.dm, before) << r.what;
+  }
+}
