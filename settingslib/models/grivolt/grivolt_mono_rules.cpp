@@ -195,9 +195,9 @@ int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 
 int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
-  if (!scratch || !set) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask != kNoStapleMaskRow) return mask;
+  if (mask != kNoStapleMaskRow || !set) return mask;
   // A user paper as the effective output size: saddle stitching, else a corner or side.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -185,9 +185,9 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  if (!scratch || !set) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask != grivolt::ii::kNoStapleMaskRow) return mask;
+  if (mask != grivolt::ii::kNoStapleMaskRow || !set) return mask;
   // The output size, the paper size and the staple position read; the custom size or a user paper as the
   // effective output size then gives its sides: saddle stitching by its window, else both double-staple edges
   // by the window of the finisher kind, read for that test only.

@@ -156,9 +156,9 @@ using namespace grivolt::pl2;
 
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
-  if (!scratch || !set) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG mask = EvaluateFact(std::move(scratch), set, grivolt::kStapleFact);
-  if (mask != grivolt::kNoStapleMaskRow) return mask;
+  if (mask != grivolt::kNoStapleMaskRow || !set) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of its kind.
   // Any other size gives 0 without asking for saddle stitching.

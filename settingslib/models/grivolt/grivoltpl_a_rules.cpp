@@ -187,9 +187,9 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
 
 int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int, int, int) {
-  if (!scratch || !set) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG code = EvaluateFact(std::move(scratch), set, grivolt::production::kStapleFact);
-  if (code != grivolt::production::kNoStapleCodeRow) return code;
+  if (code != grivolt::production::kNoStapleCodeRow || !set) return code;
   // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

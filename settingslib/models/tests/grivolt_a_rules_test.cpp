@@ -18,6 +18,7 @@
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/yostra/yostra.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -455,6 +456,37 @@ TEST_F(GrivoltARules, HelpersOpenTheirScopeWithoutAScratchRule) {
     EXPECT_EQ(YieldsOf([&] { answer = c.call(); }), 1u) << c.name;
     EXPECT_EQ(answer, c.answer) << c.name;
   }
+}
+
+// The staple-code operation of every class of the chain opens its trace scope, and so yields once, also when it
+// is handed no rule object or no set; it then answers 0.
+TEST_F(GrivoltARules, StapleCodeOfEveryClassOpensItsScopeWithoutARuleObject) {
+  CAttrSet set(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{262, 267}, {8, 9}, {320, 1}, {807, 3}})
+    set.Add(id, std::make_unique<CAttrIntValue>(v));
+  CQvDdmGrivolt_a base(0, "Model", "D", kKindPrinter, 0, 1, 0x02050c0c, 46);
+  CQvDdmGrivoltMono_a mono(0, "Model", "D", kKindPrinter, 0, 1, 0x02051b02, 46);
+  CQvDdmGrivoltPL_a pl(0, "Model", "D", kKindPrinter, 0, 1, 0x02052f01, 46);
+  CQvDdmGrivoltPL2_a pl2(0, "Model", "D", kKindPrinter, 0, 1, 0x02060004, 46);
+  CQvDdmGrivoltII ii(0, "Model", "D", kKindPrinter, 0, 1, 0x02060004, 46);
+  CQvDdmYostra yostra(0, "Model", "D", kKindPrinter, 0, 1, 0x02070005, 46);
+  const struct {
+    const char* name;
+    std::function<int(CAttrSet*)> call;
+  } cases[] = {
+      {"Grivolt_a", [&](CAttrSet* s) { return base.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+      {"Mono_a", [&](CAttrSet* s) { return mono.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+      {"PL_a", [&](CAttrSet* s) { return pl.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+      {"PL2_a", [&](CAttrSet* s) { return pl2.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+      {"II", [&](CAttrSet* s) { return ii.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+      {"Yostra", [&](CAttrSet* s) { return yostra.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(s, nullptr, 0, 0, 0); }},
+  };
+  for (const auto& c : cases)
+    for (CAttrSet* given : {&set, static_cast<CAttrSet*>(nullptr)}) {
+      int answer = -1;
+      EXPECT_EQ(YieldsOf([&] { answer = c.call(given); }), 1u) << c.name << (given ? "" : ", no set");
+      EXPECT_EQ(answer, 0) << c.name << (given ? "" : ", no set");
+    }
 }
 
 // The job-owner rule asks each name before its row.

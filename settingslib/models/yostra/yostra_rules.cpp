@@ -71,9 +71,9 @@ int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
-  if (!scratch) return 0;
+  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
   const LONG staple = EvaluateFact(std::move(scratch), set, kStapleClassFact);
-  if (staple != kNoStapleClassRow) return staple;
+  if (staple != kNoStapleClassRow || !set) return staple;
   // A user paper as the output size, read in every case: both edges when it is stored within the staple window
   // and the finisher is fitted, unless saddle stitching is asked for.
   const int k = UserSizeIndex(GetAttrInt(set, 262));
