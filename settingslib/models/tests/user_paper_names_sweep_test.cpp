@@ -1,5 +1,6 @@
 // How each registered class names a user paper in its margin check: only by the words "User1" to "User20", in
-// any case; "User03", "User3x", "User 3", "User+3" and "User3.5" are no paper. A shard is a family.
+// any case (the Morvick family: only as written); "User03", "User3x", "User 3", "User+3" and "User3.5" are no
+// paper. A shard is a family.
 #include "platform/spool/winspool.h"
 #include "settingslib/models/tests/every_class.h"
 
@@ -29,8 +30,12 @@ TEST_P(UserPaperNames, OnlyTheWordsUser1ToUser20) {
     EXPECT_TRUE(DeleteFormW(p, name.data()));
     ClosePrinter(p);
     // A class whose check knows "User3" (the 9x forms are the device mode's) knows it in any case and by no
-    // other spelling.
-    EXPECT_EQ(lower, word) << c.Label();
+    // other spelling; a Morvick class knows only the word as written.
+    const bool exactWord = c.className == "CQvDdmMorvick";
+    EXPECT_EQ(lower, exactWord ? 0 : word) << c.Label();
+    if (exactWord) {
+      EXPECT_EQ(word, 1) << c.Label();
+    }
     EXPECT_EQ(others, 0) << c.Label();
     EXPECT_EQ(past, 0) << c.Label();
   }
