@@ -65,7 +65,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings: folding, the saddle stapler, print mode and resolution.
     MakeClass<AC_Folding>,
     MakeClass<AC_UseSaddleStapler>,
-    MakeChoice<AC_PrintMode>,
+    MakeWordFirstChoiceAskingOnce<AC_PrintMode>,
     AC_Res,
     // Print settings: duplex switching, dashed lines, tab paper and screen.
     AC_SwitchDuplexInJob,

@@ -8,6 +8,7 @@
 #include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace sorquin {
 
@@ -278,7 +279,9 @@ class AC_UseSaddleStapler : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// "Normal" and "HighMinute", the resolution set only while it is automatic.
+// "Normal" and "HighMinute", the resolution set only while it is automatic. The word is compared first; a word
+// held asks the resolution choice, then, while it is automatic, whether the document's properties are kept;
+// each item read once.
 inline constexpr const auto& kPrintModeKeptRows = words::kPrintModeTwoGuaranteedRows;
 inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
 inline constexpr const auto& kPrintModeFixedRows = words::kPrintModeTwoKeptRows;
@@ -289,7 +292,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, grivolt::pro
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
                                               kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution with 1200 dpi; "Auto" is always 600.
 inline constexpr ConverterSpec AC_Res = grivolt::ii::kResPlain;

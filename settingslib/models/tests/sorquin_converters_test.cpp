@@ -225,8 +225,8 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
 // size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
-// of single words too, before the words. The trays, the output bin and selection, the folding and the saddle
-// stapler ask theirs only at their words.
+// of single words too, before the words. The trays, the output bin and selection, the folding, the saddle
+// stapler and the print mode ask theirs only at their words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -242,7 +242,7 @@ TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
   });
   Close();
 }
@@ -344,6 +344,35 @@ TEST_F(SorquinConverters, OutputSelectionAsksEachItemWhenItsClauseNeedsIt) {
       {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 4}, {794, 0}, {793, 1}, {4097, 3}}), 1,
        reads({807, 794, 793, 4097})},
       {"AC_OutputSelection", 1168, "NotSpecified", with({{807, 0}, {794, 1}}), 1, reads({807})},
+  });
+  Close();
+}
+
+// The print mode compares its word first; a word it holds asks the resolution choice (443) and, only while the
+// resolution is automatic, whether the document's properties are kept (440); each item read once.
+TEST_F(SorquinConverters, PrintModeAsksTheResolutionAtItsWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<unsigned> mode{271, 350, 20, 21};
+  auto items = [](std::vector<Item> more) {
+    std::vector<Item> all{{271, 264}, {350, 200}, {20, 600}, {21, 600}};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  auto reads = [&](std::vector<unsigned> asked, bool written) {
+    std::vector<unsigned> all = mode;
+    all.insert(all.end(), asked.begin(), asked.end());
+    for (int k = 0; written && k < 2; ++k) all.insert(all.end(), mode.begin(), mode.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", items({{443, 0}, {440, 0}}), 1, reads({443, 440}, true)},
+      {"AC_PrintMode", 1078, "Normal", items({{443, 0}, {440, 1}}), 1, reads({443, 440}, true)},
+      {"AC_PrintMode", 1078, "Normal", items({{443, 1}, {440, 1}}), 1, reads({443}, true)},
+      {"AC_PrintMode", 1078, "Normal", items({{440, 1}}), 1, reads({}, true)},
+      {"AC_PrintMode", 1078, "HighMinute", items({{443, 0}, {440, 0}}), 1, reads({443, 440}, true)},
+      {"AC_PrintMode", 1078, "HighMinute", items({{443, 3}, {440, 0}}), 1, reads({443}, true)},
+      {"AC_PrintMode", 1078, "Fine", items({{443, 0}, {440, 1}}), 0, reads({}, false)},
   });
   Close();
 }
