@@ -53,10 +53,11 @@ inline constexpr Arg kRotateRows[] = {
 };
 inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRows};
 
-// Not on Windows Vista, 7, 8 and 8.1.
+// Not on Windows Vista, 7, 8 and 8.1; the system is asked once the target is found.
 inline constexpr ConverterChoice kDevmodeBufferCheckChoices[] = {{&common::AC_DevmodeBufferCheck,
                                                                   IsNotVistaTo81Owner}};
-inline constexpr ChoiceSpec AC_DevmodeBufferCheck{"AC_DevmodeBufferCheck", kDevmodeBufferCheckChoices};
+inline constexpr ChoiceSpec AC_DevmodeBufferCheck =
+    OwnerTestsAfterTheTargets({"AC_DevmodeBufferCheck", kDevmodeBufferCheckChoices});
 
 inline constexpr DWORD kPrintTypeT[] = {334};
 inline constexpr Arg kPrintTypeRows[] = {

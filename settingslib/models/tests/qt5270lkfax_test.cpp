@@ -88,22 +88,39 @@ TEST_F(QT5270LKFaxTest, PaperAndPrintSettings) {
   }, kWorkingOnly);
 }
 
-// "DevmodeBufferCheck" only where the system is not Windows Vista, 7, 8 or 8.1.
+// "DevmodeBufferCheck" only where the system is not Windows Vista, 7, 8 or 8.1, asked once the target is
+// found.
 class CSystemFax : public CQvDdmQT5270LKFAX {
  public:
   using CQvDdmQT5270LKFAX::CQvDdmQT5270LKFAX;
   void SetOsCode(DWORD code) { osCode_ = code; }
 };
 TEST(QT5270LKFaxSystems, DevmodeBufferCheckBySystem) {
-  for (auto [os, taken] : std::vector<std::pair<DWORD, int>>{{520, 1}, {2560, 1}, {576, 0}, {544, 0}, {640, 0}}) {
+  struct Case {
+    DWORD os;
+    int taken;
+    std::vector<DWORD> reads;  // "Yes" over a set holding 506 = 0
+    LONG stored;
+  };
+  for (const Case& k : std::vector<Case>{{520, 1, {506, 506, 506}, 1},
+                                         {2560, 1, {506, 506, 506}, 1},
+                                         {576, 0, {506}, 0},
+                                         {544, 0, {506}, 0},
+                                         {640, 0, {506}, 0}}) {
     CSystemFax fax(0, "Model", "Driver", kKindFax, 192, 1433, 0x02070201, 46);
-    fax.SetOsCode(os);
+    fax.SetOsCode(k.os);
     int seen = 0;
     for (CAttrConverter* c : fax.converters) {
       if (c->name() != "AC_DevmodeBufferCheck") continue;
       ++seen;
-      EXPECT_EQ(c->Convert(1356, "Yes", nullptr), taken) << os;
-      EXPECT_EQ(c->Convert(1356, "No", nullptr), taken) << os;
+      EXPECT_EQ(c->Convert(1356, "Yes", nullptr), k.taken) << k.os;
+      EXPECT_EQ(c->Convert(1356, "No", nullptr), k.taken) << k.os;
+      ExpectCallReads("DevmodeBufferCheck:Yes on " + std::to_string(k.os),
+                      [&](CAttrSet* set) { return c->Convert(1356, "Yes", set); }, {},
+                      {.items = {{506, 0}}, .answer = k.taken, .order = k.reads, .after = {{506, k.stored}}});
+      ExpectCallReads("DevmodeBufferCheck:Yes without its target on " + std::to_string(k.os),
+                      [&](CAttrSet* set) { return c->Convert(1356, "Yes", set); }, {},
+                      {.items = {{505, 0}}, .answer = 0, .order = std::vector<DWORD>{}, .after = {{505, 0}}});
     }
     EXPECT_EQ(seen, 1);
   }
