@@ -60,13 +60,7 @@ TEST_F(PaperMarginKit, UserPapersPastTheCountAreRefused) {
 // A user paper is named only by one of the words "User1" to "User20" (in any case): other spellings of its
 // number are no paper, with or without a count.
 TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
-  HANDLE p = nullptr;
-  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
-  std::u16string name = u"ユーザー定義3";
-  FORM_INFO_1W form{0, name.data(), {210000, 297000}, {0, 0, 210000, 297000}};
-  ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
-  ClosePrinter(p);
+  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
   CMemoryItems::items.clear();
   ASSERT_NE(Open(), nullptr);
   const LONG margins[4] = {10, 10, 10, 10};
@@ -88,13 +82,7 @@ TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
 // With `UserPaperNames::Exact` a user paper is named only by its word as written; the fixed papers still compare
 // without regard to case.
 TEST_F(PaperMarginKit, UserPaperWordsExactlyAsWritten) {
-  HANDLE p = nullptr;
-  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
-  std::u16string name = u"ユーザー定義3";
-  FORM_INFO_1W form{0, name.data(), {210000, 297000}, {0, 0, 210000, 297000}};
-  ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
-  ClosePrinter(p);
+  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
   CMemoryItems::items.clear();
   ASSERT_NE(Open(), nullptr);
   const LONG margins[4] = {10, 10, 10, 10};
