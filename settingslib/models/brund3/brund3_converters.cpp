@@ -48,7 +48,11 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (set && !targets) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, LONG orientation) { return set ? targets.Write({code, mixed, orientation}) : 1; };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
-  if (!Is(set, kFinisher, kFinisher16) || Is(set, kPunchUnit, 0)) return CAttrConverter::Convert(keywordId, value, set);
+  // Only a word the punch takes asks the finisher and the punch unit.
+  const bool punchWord = finishing::ChoosePosition(value, finishing::kPunchPositions, false, false).matched ||
+                         IsWord(value, "MixSize");
+  if (!punchWord || !Is(set, kFinisher, kFinisher16) || Is(set, kPunchUnit, 0))
+    return CAttrConverter::Convert(keywordId, value, set);
   if (const PositionChoice c = PositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
     return write(c.code, 0, c.orientation.i);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);

@@ -270,6 +270,12 @@ TEST_F(Brund3, StapleAndPunchLookTheirTargetsUpOnce) {
                                   .after = {{344, 0}, {343, 0}, {7, 2}}}},
       {"AC_Punch", 1042, "MixSize", {.items = punchItems, .answer = 1, .order = Written(Then(punch, {807, 1058}), punch),
                                      .after = {{344, 1542}, {343, 1}}}},
+      // A word the punch does not take asks neither the finisher nor the punch unit.
+      {"AC_Punch", 1042, "BottomLAND", {.items = punchItems, .answer = 0, .order = punch, .after = {{344, 771}, {7, 2}}}},
+      {"AC_Punch", 1042, "UpperLeft", {.items = punchItems, .answer = 0, .order = punch, .after = {{344, 771}, {343, 1}}}},
+      {"AC_Punch", 1042, "", {.items = punchItems, .answer = 0, .order = punch, .after = {{344, 771}}}},
+      {"AC_Punch", 1042, "UpperPORT", {.items = punchItems, .answer = 1, .order = Written(Then(punch, {807, 1058}), punch),
+                                       .after = {{344, 257}, {7, 1}}}},
   });
   Close();
 }
@@ -347,7 +353,7 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
       {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 7, 295}, p, p})},
       {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 1058, 295}, p, p})},
       {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 1058}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807, 1058}})},
+      {"AC_Punch", 1042, "Nope", punch, 0, p},
   });
   Close();
 }
