@@ -48,9 +48,11 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   value_tests::Targets t(set, kTargets);
   if (!t) return 1;
   // A two-or-four-hole unit drops three holes, a two-or-three-hole unit four holes; any other unit all holes.
-  if (Is(set, 1058, 1)) {
+  // The unit is read once for its cases.
+  const LONG unit = GetAttrInt(set, 1058);
+  if (unit == 1) {
     if (Is(set, 445, 2)) t.Write({0});
-  } else if (Is(set, 1058, 2)) {
+  } else if (unit == 2) {
     if (Is(set, 445, 1)) t.Write({0});
   } else {
     t.Write({0});

@@ -148,8 +148,8 @@ TEST_F(GlimsaDevice, UserFormsAndMargins) {
 namespace {
 
 // The tray-module and punch-unit converters look their targets up, then read the option, then take each test
-// in turn: every tray naming Tray4 moved by its own write (two passes over the targets), the punch holes
-// read only for the unit's own step and written only when they change.
+// in turn: every tray naming Tray4 moved by its own write (two passes over the targets); the punch unit read
+// once for its cases, the holes read only where the unit keeps some and written only when they change.
 TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
   ASSERT_NE(Open(), nullptr);
   const auto then = [](std::vector<std::vector<DWORD>> parts) {
@@ -169,8 +169,11 @@ TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
        {{265, 257}, {389, 257}}},
       {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, 1}}, {445, 1058, 445, 445, 445}, {{445, 0}}},
       {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 1}}, {445, 1058, 445}, {{445, 1}}},
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 2}}, {445, 1058, 1058, 445, 445, 445}, {{445, 0}}},
-      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 0}}, {445, 1058, 1058, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 2}}, {445, 1058, 445, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, 2}}, {445, 1058, 445}, {{445, 2}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 0}}, {445, 1058, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, 3}}, {445, 1058, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, kAbsent}}, {445, 445, 445}, {{445, 0}}},
   };
   RunDeviceConverterReads(*h->object, cases);
   Close();
