@@ -333,6 +333,9 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;
   if (!bookValue || bookValue->GetType() != kAttrRecordArray) return refuse();
   auto* book = static_cast<CAttrRecordArray*>(bookValue);
+  cardSet_ = nullptr;
+  const bool cardFirst = params_.cardBeforeTheCount && gates_.purges.empty();
+  const FaxCardRoom* early = cardFirst ? CardRoom(*set) : nullptr;
   LONG n = GetAttrInt(set, params_.countId);
   if (n < 0) return refuse();
   if (!gates_.purges.empty()) {
@@ -344,8 +347,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
       object->SetData(static_cast<long>(n), params_.countId);
     }
   }
-  cardSet_ = nullptr;
-  const FaxCardRoom* card = CardRoom(*set);
+  const FaxCardRoom* card = cardFirst ? early : CardRoom(*set);
   card_ = card;
   cardSet_ = set;
   struct ForgetCard {

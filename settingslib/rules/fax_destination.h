@@ -170,6 +170,8 @@ struct FaxBookParams {
   FaxWithoutSet withoutSet = FaxWithoutSet::Refuse;
   // False: a name or further information only reads the count; true: it also assigns the count unchanged.
   bool textsAssignTheCount = true;
+  // True: the room asks the card type before it reads the count (a book without purges).
+  bool cardBeforeTheCount = false;
 };
 inline constexpr FaxBookParams kCommonFaxBook{};
 

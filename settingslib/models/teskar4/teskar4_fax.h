@@ -81,7 +81,8 @@ inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSiz
 
 // Card type 1: 200 records weighed to 600, short numbers of up to four characters; card type 2: 50 records,
 // short numbers of three; any other card: at most the 200 records of the book, short numbers as any text
-// that fits the number field. Boxes to 999; a call without a set checks the text alone.
+// that fits the number field. Boxes to 999; a call without a set checks the text alone. The room asks the card
+// type, then the count.
 inline constexpr FaxCardRoom kShortAndTextCards[] = {
     {.cardType = 1, .capacity = 200, .budget = 600, .shortForms = kWeightedShortForms},
     {.cardType = 2, .capacity = 50, .shortForms = kCommonShortForms},
@@ -91,7 +92,8 @@ inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .byCard = kShortAndTextCards,
                                      .weight = FaxWeightSipAsDialled,
                                      .shortForms = kAnyShortText,
-                                     .withoutSet = FaxWithoutSet::CheckText};
+                                     .withoutSet = FaxWithoutSet::CheckText,
+                                     .cardBeforeTheCount = true};
 // A destination number also needs room for itself in the weight of 600, whatever the card.
 inline constexpr FaxCardRoom kDestinationCards[] = {
     {.cardType = 1, .capacity = 200, .budget = 600},
@@ -102,7 +104,8 @@ inline constexpr FaxBookParams kDestinationBook{.maxEntries = 200,
                                                 .byCard = kDestinationCards,
                                                 .weight = FaxWeightSipAsDialled,
                                                 .budget = 600,
-                                                .withoutSet = FaxWithoutSet::CheckText};
+                                                .withoutSet = FaxWithoutSet::CheckText,
+                                                .cardBeforeTheCount = true};
 
 // Box and station numbers count by the low 16 bits of the whole number; "G4" needs the G4 kit, noted first, and
 // card type 2, asked at the "G4" word.

@@ -44,6 +44,22 @@ TEST_F(Teskar4Fax, DestinationsAskTheCardOnceTheCountIsFound) {
   Close();
 }
 
+// The capacity rule asks the card type, then the count, after the entry tests and notes; the count is read again
+// where it is raised (or assigned unchanged).
+TEST_F(Teskar4Fax, CapacityRuleAsksTheCardBeforeTheCount) {
+  Teskar4FaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+  RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {826, 2}, {784, 0}}, 1, {380, 826, 784, 826, 380, 380, 380}},
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 50}, {826, 2}, {784, 0}}, 0, {380, 826, 784, 826, 380}},
+      {"AC_FaxToShortNumber", 1154, "123", {{380, 0}, {826, 2}, {785, 0}}, 1, {380, 785, 826, 380, 380, 380}},
+      {"AC_FaxToShortNumber", 1154, "123", {{380, 0}, {785, 0}}, 1, {380, 785, 380, 380, 380}},
+      {"AC_FaxToName", 1017, "Name", {{380, 3}, {826, 1}}, 1, {380, 826, 380, 380, 380}},
+  });
+  Close();
+}
+
 // ---- the class
 
 TEST_F(Teskar4Fax, FaxClassFromItsLeastVersion) {
