@@ -45,12 +45,17 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_DUPLEXUNIT::Convert(LONG, const char*, CAttrSet* set) {
+int WithoutDuplexUnit(CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets t(set, kTargets);
-  if (t && IsAny(set, 775, {0}) && !IsAny(set, 16, {1})) t.Write({1, IsAny(set, 321, {2}) ? Arg(0) : kKeep});
+  if (!t || !IsAny(set, 775, {0}) || IsAny(set, 16, {1})) return 1;
+  // One-sided first; a booklet then ends on its own.
+  t.Write({1, kKeep});
+  if (IsAny(set, 321, {2})) t.Write({kKeep, 0});
   return 1;
 }
+
+int DEVAC_DUPLEXUNIT::Convert(LONG, const char*, CAttrSet* set) { return WithoutDuplexUnit(set); }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
@@ -86,9 +91,13 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
   if (!t || !IsAny(set, 771, {0})) return 1;
-  t.Write({0, IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}) ? Arg(0) : kKeep});
+  // The print type first; the offset by set then ends on its own.
+  t.Write({0, kKeep});
+  if (IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1})) t.Write({kKeep, 0});
   return 1;
 }
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) { return WithoutDuplexUnit(set); }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
@@ -114,8 +123,9 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {803, 771};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const bool raise = IsAny(set, 803, {1}) && OwnerObject(owner_) && OwnerModelId(owner_) != 1027;
-  t.Write({raise ? Arg(2) : kKeep, 1});
+  // The hard disk first; memory option 1 then becomes 2 on its own.
+  t.Write({kKeep, 1});
+  if (IsAny(set, 803, {1}) && OwnerObject(owner_) && OwnerModelId(owner_) != 1027) t.Write({2, kKeep});
   return 1;
 }
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "settingslib/models/cremlo/cremlo_rules.h"
-#include "settingslib/models/pallund/pallund_options.h"
 #include "settingslib/models/renvolt/renvolt_options.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -73,6 +72,7 @@ class DEVAC_HDD : public CAttrConverter {
 };
 
 // Without the duplex unit (775 = 0): one-sided, and a booklet becomes none.
+int WithoutDuplexUnit(CAttrSet* set);
 class DEVAC_DUPLEXUNIT : public CAttrConverter {
  public:
   explicit DEVAC_DUPLEXUNIT(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_DUPLEXUNIT") {}
@@ -167,7 +167,12 @@ class DEVAC_HDD : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-using pallund::DEVAC_DuplexUnit;
+// Without the duplex unit, as DEVAC_DUPLEXUNIT.
+class DEVAC_DuplexUnit : public CAttrConverter {
+ public:
+  explicit DEVAC_DuplexUnit(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_DuplexUnit") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // Without the offset tray and the finisher: no offset catching.
 class DEVAC_HddToOffset : public CAttrConverter {

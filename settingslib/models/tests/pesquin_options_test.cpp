@@ -301,4 +301,43 @@ TEST_F(PesquinOptions, MultifunctionFinisherWritesEachChangeOnItsOwn) {
   Close();
 }
 
+// A correction whose second change has its own condition writes the first change, then asks that condition and
+// writes the second on its own: the hard disk's print type, then the offset; the duplex unit's one-sided
+// printing, then the booklet; a fitted finisher's hard disk, then the memory option.
+TEST_F(PesquinOptions, CorrectionsWriteTheConditionalChangeOnItsOwn) {
+  const std::vector<DWORD> disk = {334, 331}, duplex = {16, 321}, fitted = {803, 771};
+  const auto wd = WriteReads(disk), wx = WriteReads(duplex), wf = WriteReads(fitted);
+  const std::vector<DeviceConverterReadsCase> multifunction = {
+      {"DEVAC_HDD", {{771, 0}, {770, 1}, {331, 2}, {18, 1}, {334, 1}}, Joined({disk, {771}, wd, {770, 331, 18}, wd}),
+       {{334, 0}, {331, 0}}},
+      {"DEVAC_HDD", {{771, 0}, {770, 1}, {331, 2}, {18, 0}, {334, 1}}, Joined({disk, {771}, wd, {770, 331, 18}}),
+       {{334, 0}, {331, 2}}},
+      {"DEVAC_HDD", {{771, 1}, {770, 1}, {331, 2}, {18, 1}, {334, 1}}, Joined({disk, {771}}), {{334, 1}, {331, 2}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({duplex, {775, 16}, wx, {321}, wx}),
+       {{16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({duplex, {775, 16}, wx, {321}}), {{16, 1}, {321, 1}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Joined({duplex, {775, 16}}), {{16, 1}, {321, 2}}},
+      {"DEVAC_Finisher", {{807, 1}, {803, 1}, {771, 0}}, Joined({{807}, fitted, wf, {803}, wf}), {{803, 2}, {771, 1}}},
+      {"DEVAC_Finisher", {{807, 1}, {803, 2}, {771, 0}}, Joined({{807}, fitted, wf, {803}}), {{803, 2}, {771, 1}}},
+  };
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, multifunction);
+  Close();
+  // On model 1027 a fitted finisher leaves the memory option: the hard disk alone is written.
+  Use(WelmoDriverName());
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {{"DEVAC_Finisher", {{807, 1}, {803, 1}, {771, 0}},
+                                        Joined({{807}, fitted, wf, {803}}), {{803, 1}, {771, 1}}}});
+  Close();
+  // The printer's own duplex-unit correction alike.
+  Use(PesquinDriverName());
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {{"DEVAC_DUPLEXUNIT", {{775, 0}, {16, 2}, {321, 2}},
+                                        Joined({duplex, {775, 16}, wx, {321}, wx}), {{16, 1}, {321, 0}}},
+                                       {"DEVAC_DUPLEXUNIT", {{775, 0}, {16, 3}, {321, 1}},
+                                        Joined({duplex, {775, 16}, wx, {321}}), {{16, 1}, {321, 1}}}});
+  Close();
+}
+
 }  // namespace
