@@ -212,6 +212,44 @@ TEST_F(TolvarDevice, FinisherOptionReadsTheFinisherTypeOnce) {
   }
 }
 
+// The tray resets ask their option first, look the trays up, then test each tray in turn and write the one that
+// shows a lacking code on its own (the others left); a tray that needs nothing is not written.
+TEST_F(TolvarDevice, TrayResetsWriteEachTrayThatNeedsIt) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 4116};
+  auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const struct {
+    const char* converter;
+    DWORD option;
+    std::vector<Item> trayValues;
+    std::vector<DWORD> order;
+    std::vector<Item> after;
+  } cases[] = {
+      {"DEVAC_OptionHCFSelect", 810, {{265, 1}, {407, 2}, {408, 1}, {409, 3}, {4116, 2}},
+       reads({{810}, trays, trays}), {{265, 1}, {407, 2}, {408, 1}, {409, 3}, {4116, 2}}},
+      {"DEVAC_OptionHCFSelect", 810, {{265, 11}, {407, 2}, {408, 11}, {409, 3}, {4116, 11}},
+       reads({{810}, trays, {265}, trays, trays, {407, 408}, trays, trays, {409, 4116}, trays, trays}),
+       {{265, 7}, {407, 2}, {408, 1}, {409, 3}, {4116, 0}}},
+      {"DEVAC_SHEEDFEEDER", 805, {{265, 1}, {407, 11}, {408, 1}, {409, 3}, {4116, 0}},
+       reads({{805}, trays, trays}), {{265, 1}, {407, 11}, {408, 1}, {409, 3}, {4116, 0}}},
+      {"DEVAC_SHEEDFEEDER", 805, {{265, 3}, {407, 257}, {408, 1}, {409, 2}, {4116, 0}},
+       reads({{805}, trays, {265, 407}, trays, trays, {408, 409}, trays, trays, {4116}}),
+       {{265, 3}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(conv, nullptr);
+    std::vector<Item> items = {{c.option, 0}};
+    items.insert(items.end(), c.trayValues.begin(), c.trayValues.end());
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, {},
+                    {.items = items, .answer = 1, .order = c.order, .after = c.after});
+  }
+}
+
 // The small-size staple option reads the output size once; the paper size only when the output size is not one of
 // the small sizes, and counts it only with "SameAsPaperSize".
 TEST_F(TolvarDevice, SmallSizeStapleReadsThePaperSizeWhenTheOutputSizeIsNotSmall) {

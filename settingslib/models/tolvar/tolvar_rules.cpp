@@ -84,16 +84,16 @@ using ketrov::kFrontCoverTray, ketrov::kBackCoverTray, ketrov::kInsertSheetTray,
 
 constexpr Arg _ = kAnyValue;
 
-// The trays of the paper source, covers, insert sheets and separators that show `codes` reset.
+// The trays of the paper source, covers, insert sheets and separators, tested in turn: each one that shows
+// `codes` is reset on its own; a tray that needs nothing is not written.
 void ResetTrays(CAttrSet* set, std::initializer_list<LONG> codes) {
   static constexpr DWORD kTargets[] = {kPaperSource, kFrontCoverTray, kBackCoverTray, kInsertSheetTray,
                                        kSeparatorTray};
   static constexpr LONG kResetTo[] = {7, 1, 1, 1, 0};
   Targets t(set, kTargets);
   if (!t) return;
-  std::array<Arg, 5> values{};
-  for (size_t k = 0; k < values.size(); ++k) values[k] = IsAny(set, kTargets[k], codes) ? Arg(kResetTo[k]) : _;
-  t.Write(values);
+  for (size_t k = 0; k < std::size(kTargets); ++k)
+    if (IsAny(set, kTargets[k], codes)) t.WriteAt({{k, kResetTo[k]}});
 }
 
 }  // namespace
