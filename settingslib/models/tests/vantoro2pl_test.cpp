@@ -523,8 +523,8 @@ TEST_F(Vantoro2PL, RulesByTheFinisherReadItsTypeOnce) {
   Close();
 }
 
-// The folding rules read the finisher's type once to choose their rows for the heavier and coated third types,
-// whatever it is; a cover from the bypass is judged first.
+// The folding rules ask the finisher's type only once none of their other rows matched, then once, to choose
+// their rows for the heavier and coated third types; a cover from the bypass is judged first.
 TEST_F(Vantoro2PL, FoldingRulesReadTheFinisherTypeOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -540,6 +540,13 @@ TEST_F(Vantoro2PL, FoldingRulesReadTheFinisherTypeOnce) {
       {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 3}}, bypassCover), 1, 807, 1},
       {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 16}}, bypassCover), 0, 807, 1},
       {"CSR_COVERBINtoFOLDING", {{388, 60}, {4097, 4}, {807, 3}, {404, 0}, {405, 0}, {406, 0}}, 1, 807, 0},
+      // A row before the finisher's types decides: the type is not asked.
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 56}, {4097, 4}, {807, 16}}, 0, 807, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 1}, {4097, 2}, {807, 16}}, 0, 807, 0},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}}, 1, 807, 0},
+      {"CSR_COVERBINtoFOLDING", With({{388, 18}, {4097, 4}, {807, 16}}, bypassCover), 0, 807, 0},
+      // No row matched: asked once, though no row of its types can match either.
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 1}, {388, 56}, {4097, 4}, {807, 16}}, 1, 807, 1},
   });
   Close();
 }

@@ -53,7 +53,7 @@ int FinisherType16Or4(CMemberLists&, CAttrSet& set) {
 
 int FinisherFoldRows(CMemberLists&, CAttrSet& set) {
   const LONG type = GetAttrInt(&set, 807);
-  return type == 16 ? 0 : type == 4 ? 1 : 2;
+  return type == 16 ? 0 : type == 4 ? 1 : -1;
 }
 
 int MailBinRows(CMemberLists&, CAttrSet& set) {

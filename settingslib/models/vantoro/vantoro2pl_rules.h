@@ -196,33 +196,36 @@ constexpr auto FoldTypeRowsPL(std::array<Arg, Lead> lead, size_t typeAt, LONG fi
 }
 inline constexpr auto kFoldType16Rows = FoldTypeRowsPL<1>({4}, 1, 16);
 inline constexpr auto kFoldType4Rows = FoldTypeRowsPL<1>({4}, 1, 4);
-inline constexpr std::span<const Arg> kFoldTypeOtherRows{kFoldType16Rows.data(),
-                                                         kFoldType16Rows.size() - 7 * std::size(kFinisherFoldTypes)};
-// The finisher's type read once: 16 the first rows, 4 the second, any other the rows without those types.
+// The rows of the types every finisher shares, then the rows of the finisher's types by its type.
+template <const auto& With16, const auto& With4, size_t Stride>
+struct FoldRowParts {
+  static constexpr size_t kCommon = With16.size() - Stride * std::size(kFinisherFoldTypes);
+  static constexpr std::span<const Arg> kCommonRows{With16.data(), kCommon};
+  static constexpr RuleGroup kGroups[] = {{0, 0, std::span<const Arg>(With16).subspan(kCommon)},
+                                          {0, 0, std::span<const Arg>(With4).subspan(kCommon)}};
+};
+// The finisher's type, asked once none of the shared rows matched: 16 the first group, 4 the second, any other
+// no further rows.
 int FinisherFoldRows(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleGroup kFoldTypeGroups[] = {
-    {0, 0, kFoldType16Rows}, {0, 0, kFoldType4Rows}, {0, 0, kFoldTypeOtherRows}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwnerPL, v2::kFoldTypeIn, v2::kFoldTypeCols, {},
-                                                 1, nullptr, kFoldTypeGroups, nullptr, FlagCall::BeforeRows,
-                                                 FinisherFoldRows};
+using FoldTypeParts = FoldRowParts<kFoldType16Rows, kFoldType4Rows, 7>;
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwnerPL, v2::kFoldTypeIn, v2::kFoldTypeCols,
+                                                 FoldTypeParts::kCommonRows, 1, nullptr, FoldTypeParts::kGroups,
+                                                 nullptr, FlagCall::BeforeRows, FinisherFoldRows,
+                                                 GroupCall::AfterOwnRows};
 inline constexpr auto kFoldApsType16Rows = FoldTypeRowsPL<1>({7}, 1, 16);
 inline constexpr auto kFoldApsType4Rows = FoldTypeRowsPL<1>({7}, 1, 4);
-inline constexpr std::span<const Arg> kFoldApsTypeOtherRows{
-    kFoldApsType16Rows.data(), kFoldApsType16Rows.size() - 7 * std::size(kFinisherFoldTypes)};
-inline constexpr RuleGroup kFoldApsTypeGroups[] = {
-    {0, 0, kFoldApsType16Rows}, {0, 0, kFoldApsType4Rows}, {0, 0, kFoldApsTypeOtherRows}};
+using FoldApsTypeParts = FoldRowParts<kFoldApsType16Rows, kFoldApsType4Rows, 7>;
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwnerPL, v2::kFoldApsTypeIn,
-                                                    v2::kFoldTypeCols, {}, 1, nullptr, kFoldApsTypeGroups, nullptr,
-                                                    FlagCall::BeforeRows, FinisherFoldRows};
+                                                    v2::kFoldTypeCols, FoldApsTypeParts::kCommonRows, 1, nullptr,
+                                                    FoldApsTypeParts::kGroups, nullptr, FlagCall::BeforeRows,
+                                                    FinisherFoldRows, GroupCall::AfterOwnRows};
 inline constexpr auto kCoverFold16Rows = FoldTypeRowsPL<0>({}, 0, 16);
 inline constexpr auto kCoverFold4Rows = FoldTypeRowsPL<0>({}, 0, 4);
-inline constexpr std::span<const Arg> kCoverFoldOtherRows{kCoverFold16Rows.data(),
-                                                          kCoverFold16Rows.size() - 6 * std::size(kFinisherFoldTypes)};
-inline constexpr RuleGroup kCoverFoldGroups[] = {
-    {0, 0, kCoverFold16Rows}, {0, 0, kCoverFold4Rows}, {0, 0, kCoverFoldOtherRows}};
-inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwnerPL, v2::kCoverFoldIn, v2::kFoldTypeCols, {}, 1,
-                                                CoverNotFromBypass, kCoverFoldGroups, nullptr, FlagCall::BeforeRows,
-                                                FinisherFoldRows};
+using CoverFoldParts = FoldRowParts<kCoverFold16Rows, kCoverFold4Rows, 6>;
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwnerPL, v2::kCoverFoldIn, v2::kFoldTypeCols,
+                                                CoverFoldParts::kCommonRows, 1, CoverNotFromBypass,
+                                                CoverFoldParts::kGroups, nullptr, FlagCall::BeforeRows,
+                                                FinisherFoldRows, GroupCall::AfterOwnRows};
 
 // ---- punching into a bin, stapling by paper type, OHP insert sheets and the mailbox choice
 
