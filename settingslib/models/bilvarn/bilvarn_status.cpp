@@ -1,6 +1,5 @@
 // CQvDdmBilvarn26: the print status record, reading and applying the device record, and the device-option
 // members that follow the options.
-#include <array>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -18,7 +17,6 @@
 
 namespace bilvarn {
 
-using rule_values::X;
 using value_tests::IsAny;
 using value_tests::Targets;
 
@@ -32,8 +30,10 @@ void DuplexUnitAndDuplexIntoItem1(CDrvQvBase& o, CTraceScope&, DeviceInfo* info)
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets t(set, kTargets);
-  if (t && GetAttrInt(set, 775) == 0 && GetAttrInt(set, 16) != 1)
-    t.Write(std::array<Arg, 2>{1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+  if (!t || GetAttrInt(set, 775) != 0 || GetAttrInt(set, 16) == 1) return 1;
+  // One-sided first; a booklet then ends on its own.
+  t.WriteAt({{0, 1}});
+  if (GetAttrInt(set, 321) == 2) t.WriteAt({{1, 0}});
   return 1;
 }
 
