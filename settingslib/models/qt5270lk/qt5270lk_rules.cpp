@@ -38,11 +38,15 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
     lacking = kNarrow;
   else
     return 1;
-  const bool paper = AttrValueIn(set, 8, lacking), output = AttrValueIn(set, 262, lacking);
-  // Nothing to take away: nothing written.
-  if (!paper && !output) return 1;
-  const Arg values[] = {paper ? Arg(9) : Arg(X), output ? Arg(267) : Arg(X)};
-  AssignAttributeValues(&local, values);
+  // The paper size first, then the output size, each written on its own; nothing to take away writes nothing.
+  if (AttrValueIn(set, 8, lacking)) {
+    const Arg paper[] = {9, X};
+    AssignAttributeValues(&local, paper);
+  }
+  if (AttrValueIn(set, 262, lacking)) {
+    const Arg output[] = {X, 267};
+    AssignAttributeValues(&local, output);
+  }
   return 1;
 }
 

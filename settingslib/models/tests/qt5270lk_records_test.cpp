@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/qt5270lk/qt5270lk.h"
 #include "settingslib/models/tests/qt5270lk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -49,12 +50,12 @@ TEST_F(QT5270LKRecords, DeviceOptionsBringTheSettingsInLine) {
   });
 }
 
-// The model's own option converters gather their targets before they read an option, test each condition with
-// one read, and write both targets at once (a check pass and a write pass over them) when one changes.
+// The model's own option converters gather their targets before they read an option and test each condition with
+// one read; each change is a write through the targets (a check pass and a write pass over them).
 TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DeviceConverterReadsCase> cases = {
-      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, {8, 262, 806, 8, 8, 262, 8, 262, 262, 8, 262, 8, 262}},
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 1}}, {8, 262, 806, 8, 262}},  // nothing to take away
       {"DEVAC_8K16K", {{8, 282}, {806, 0}}, {8}},
       {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 0}}, {266, 444, 798, 266, 266, 444, 266, 444}},
@@ -66,7 +67,7 @@ TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
 }
 
 // The 8K/16K option with neither size to take away tests both and writes nothing (no check or write pass over
-// the targets); with one to take away, the one write keeps the other.
+// the targets); with one to take away, its write keeps the other.
 TEST_F(QT5270LKRecords, EightKSizesWithNothingToTakeAwayWriteNothing) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DeviceConverterReadsCase> cases = {
@@ -75,6 +76,30 @@ TEST_F(QT5270LKRecords, EightKSizesWithNothingToTakeAwayWriteNothing) {
       {"DEVAC_8K16K", {{8, 282}, {262, 267}, {806, 1}}, {8, 262, 806, 8, 262}, {{8, 282}, {262, 267}}},
       {"DEVAC_8K16K", {{8, 9}, {262, 258}, {806, 1}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}, {{8, 9}, {262, 267}}},
   };
+  RunDeviceConverterReads(*h->object, cases);
+  Close();
+}
+
+// The paper size is taken away first, in a write of its own; the output size is then tested and written on its
+// own, in the printer and in the fax class alike.
+TEST_F(QT5270LKRecords, EightKSizesWriteThePaperThenTheOutputSize) {
+  const std::vector<DWORD> targets = {8, 262}, write = WriteReads(targets);
+  const std::vector<DeviceConverterReadsCase> cases = {
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, Joined({targets, {806, 8}, write, {262}, write}),
+       {{8, 9}, {262, 267}, {806, 0}}},
+      {"DEVAC_8K16K", {{8, 258}, {262, 257}, {806, 1}}, Joined({targets, {806, 8}, write, {262}, write}),
+       {{8, 9}, {262, 267}, {806, 1}}},
+      {"DEVAC_8K16K", {{8, 283}, {262, 267}, {806, 0}}, Joined({targets, {806, 8}, write, {262}}),
+       {{8, 9}, {262, 267}, {806, 0}}},
+      {"DEVAC_8K16K", {{8, 257}, {262, 282}, {806, 0}}, Joined({targets, {806, 8, 262}, write}),
+       {{8, 257}, {262, 267}, {806, 0}}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, cases);
+  Close();
+  Install(catalogue::QT5270LKFaxDriverName(), "2.7.2.1", QT5270LKFaxItems);
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmQT5270LKFAX>(), nullptr);
   RunDeviceConverterReads(*h->object, cases);
   Close();
 }
