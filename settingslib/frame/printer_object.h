@@ -23,8 +23,8 @@ struct FaxAddressInfo;
 struct FaxAddressInfo2;
 struct FaxSendSheet;
 
-// The client record of qvPAPI_Get. The device-mode pointer is pointer-sized here, so the record is 524 bytes
-// instead of 520.
+// The client record of qvPAPI_Get. The device-mode pointer is pointer-sized and aligned: on a 64-bit build it
+// lies at 520 and the record is 528 bytes (516 and 520 on a 32-bit one).
 struct DriverInfoRecord {
   char printerName[256];
   char driverName[256];
