@@ -86,13 +86,19 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   };
   // The finisher's steps in turn, each asking it once: without one, then the kind 16, then the kind 4.
   if (Is(set, 807, 0)) {
-    write({{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {7, 0}, {8, 0}});
+    write({{0, 1}});
+    write({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {7, 0}, {8, 0}});
     if (Is(set, 770, 0)) write({{6, 0}});
   } else if (Is(set, 807, 16)) {
     if (Is(set, 1058, 3)) write({{3, 0}, {7, 0}, {8, 0}});
     if (OneOf(GetAttrInt(set, 326), {2827, 2313, 3084, 2570})) write({{2, 0}});
   } else {
-    if (Is(set, 807, 4) && Is(set, 1058, 4)) write({{3, Is(set, 445, 2) ? Arg(0) : Arg(kAny)}, {7, 2}, {8, 0}});
+    // Each change on its own: the position (three holes only), the unit, the number of holes.
+    if (Is(set, 807, 4) && Is(set, 1058, 4)) {
+      if (Is(set, 445, 2)) write({{3, 0}});
+      write({{7, 2}});
+      write({{8, 0}});
+    }
     return 1;
   }
   // "TrayT1" and the index tabs are the finisher of type 4's.

@@ -206,6 +206,41 @@ TEST_F(Sorquin5, FinisherConverterAlone) {
   EXPECT_EQ(GetAttrInt(&set, 445), 0);
 }
 
+// The finisher converter writes each of its changes on its own: without a finisher the output bin, then the
+// cleared finishing; with finisher 4 and punch unit 4 the punch position (three holes only), then the unit, then
+// the number of holes. The finisher is asked in each of its steps.
+TEST_F(Sorquin5, FinisherWritesEachChangeOnItsOwn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
+  const auto withTargets = [&](std::vector<Item> options) {
+    std::vector<Item> items = {{266, 21}, {444, 2}, {326, 259}, {344, 5}, {4112, 1}, {4097, 3}, {331, 2},
+                               {1058, 4}, {445, 2}, {407, 1}, {408, 2}, {409, 3}, {4116, 1}, {447, 0}};
+    for (const Item& o : options) {
+      auto at = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == o.id; });
+      if (at != items.end()) *at = o; else items.push_back(o);
+    }
+    return items;
+  };
+  const auto reads = [&](std::vector<DWORD> steps) { return Joined({targets, steps}); };
+  const DWORD W = kWriteMark;
+  const ClassDeviceConverterCase cases[] = {
+      {"", "DEVAC_Finisher", targets, withTargets({{807, 0}, {770, 1}}),
+       reads({807, W, W, 770, 407, 408, 409, 4116, 447}),
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {1058, 0}, {445, 0}}},
+      {"", "DEVAC_Finisher", targets, withTargets({{807, 0}, {770, 0}, {407, 264}}),
+       reads({807, W, W, 770, W, 407, W, 408, 409, 4116, 447}),
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {1058, 0}, {445, 0}, {331, 0}, {407, 1}}},
+      {"", "DEVAC_Finisher", targets, withTargets({{807, 4}, {1058, 4}, {445, 2}}),
+       reads({807, 807, 807, 1058, 445, W, W, W}), {{344, 0}, {1058, 2}, {445, 0}}},
+      {"", "DEVAC_Finisher", targets, withTargets({{807, 4}, {1058, 4}, {445, 1}}),
+       reads({807, 807, 807, 1058, 445, W, W}), {{1058, 2}, {445, 0}}},
+      {"", "DEVAC_Finisher", targets, withTargets({{807, 16}, {1058, 3}, {326, 2827}}),
+       reads({807, 807, 1058, W, 326, W, 407, 408, 409, 4116, 447}), {{344, 0}, {1058, 0}, {445, 0}, {326, 0}}},
+  };
+  for (const ClassDeviceConverterCase& c : cases) RunDeviceConverterReads(*h->object, {ReadsCaseOf(c)});
+  Close();
+}
+
 // The hole-count converter looks its targets up before it asks the punch unit; a missing target ends it
 // before anything else is read.
 TEST_F(Sorquin5, PunchHoleConverterLooksItsTargetsUpFirst) {
