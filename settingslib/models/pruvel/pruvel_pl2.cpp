@@ -325,12 +325,12 @@ inline constexpr RuleSpec CSR_FOLDINGtoINSERTSHEETTRAY_HCF2A3{"CSR_FOLDINGtoINSE
 
 // With OHP interleaving on, the interleaving tray by the effective output size; not tested from the third
 // feeder, and from "Tray6" of the one-tray feeder allowed unless a row refuses. Each of the two tests reads
-// the switch (and the source) anew.
+// the switch and the source anew, both of them whatever the switch holds.
 int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) == 0 || GetAttrInt(&set, 265) == 274) *result = A;
-  if (GetAttrInt(&set, 481) == 0) return 1;
-  const LONG source = GetAttrInt(&set, 265);
-  if (source == 275 || source == 276) {
+  const LONG off = GetAttrInt(&set, 481), source = GetAttrInt(&set, 265);
+  if (off == 0 || source == 274) *result = A;
+  const LONG offAgain = GetAttrInt(&set, 481), sourceAgain = GetAttrInt(&set, 265);
+  if (offAgain == 0 || sourceAgain == 275 || sourceAgain == 276) {
     *result = A;
     return 1;
   }

@@ -358,8 +358,8 @@ TEST_F(PruvelPL2, RulesReadTheirSet) {
   Close();
 }
 
-// The OHP rule reads the interleaving switch (and, with it on, the paper source) once for the "Tray6" test of
-// the one-tray feeder and again for the third feeder's test, before any row.
+// The OHP rule reads the interleaving switch and the paper source for the "Tray6" test of the one-tray feeder
+// and both again for the third feeder's test, before any row: each "or" asks both of its items.
 TEST_F(PruvelPL2, OhpRuleTestsSwitchAndSourceTwice) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -371,7 +371,8 @@ TEST_F(PruvelPL2, OhpRuleTestsSwitchAndSourceTwice) {
     std::vector<DWORD> reads;  // every read, or the first ones when rows follow
     bool rows;
   } cases[] = {
-      {{{262, 267}, {8, 11}, {389, 1}, {481, 0}, {265, 4}}, 1, {262, 8, 389, 481, 481}, false},
+      {{{262, 267}, {8, 11}, {389, 1}, {481, 0}, {265, 4}}, 1, {262, 8, 389, 481, 265, 481, 265}, false},
+      {{{262, 267}, {8, 11}, {389, 1}, {481, 0}, {265, 275}}, 1, {262, 8, 389, 481, 265, 481, 265}, false},
       {{{262, 267}, {8, 11}, {389, 1}, {481, 1}, {265, 275}}, 1, {262, 8, 389, 481, 265, 481, 265}, false},
       {{{262, 267}, {8, 11}, {389, 274}, {481, 1}, {265, 274}}, 0, {262, 8, 389, 481, 265, 481, 265, 262}, true},
   };
