@@ -142,9 +142,9 @@ int vup::DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   if (value_tests::Is(set, 1029, 2)) return 1;
   value_tests::Targets t(set, kTargets);
   if (!t) return 1;
-  const bool unstapledFold = value_tests::Is(set, 4112, 1);
-  const Arg v[] = {unstapledFold ? Arg(0) : Arg(kAnyValue), unstapledFold ? Arg(0) : Arg(kAnyValue), 0};
-  t.Write(v);
+  // A fold without staples ends with the duplex switch; the switch is then written off on its own in any case.
+  if (value_tests::Is(set, 4112, 1)) t.Write({0, 0, 0});
+  t.Write({kAnyValue, kAnyValue, 0});
   return 1;
 }
 

@@ -147,11 +147,29 @@ TEST_F(FostrelLine, RomVersionOptionAsksTheVersionFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> targets = {4097, 4112, 963};
   std::vector<DWORD> rom1 = {1029, 4097, 4112, 963, 4112};
-  for (int write = 0; write < 2; ++write) rom1.insert(rom1.end(), targets.begin(), targets.end());
+  // Two writes: the fold without staples, then the duplex switch on its own.
+  for (int pass = 0; pass < 4; ++pass) rom1.insert(rom1.end(), targets.begin(), targets.end());
   RunDeviceConverterReads(*h->object, {
       {"DEVAC_ROMVERSION", {{1029, 1}, {4097, 5}, {4112, 1}, {963, 1}}, rom1, {{4097, 0}, {4112, 0}, {963, 0}}},
       {"DEVAC_ROMVERSION", {{1029, 2}, {4097, 5}, {4112, 1}, {963, 1}}, {1029}, {{4097, 5}, {4112, 1}, {963, 1}}},
       {"DEVAC_ROMVERSION", {{1029, 1}, {4097, 5}, {4112, 1}}, {1029, 4097, 4112}, {{4097, 5}, {4112, 1}}},
+  });
+  Close();
+}
+
+// A fold without staples is cleared with the duplex switch in one write; the switch is then written off in a
+// write of its own, whatever the fold.
+TEST_F(FostrelLine, RomVersionOptionWritesTheDuplexSwitchOnItsOwn) {
+  Use(catalogue::DumarelDriverName(), "2.6.0.13");
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {4097, 4112, 963}, write = WriteReads(targets);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_ROMVERSION", {{1029, 1}, {4097, 5}, {4112, 1}, {963, 1}}, Joined({{1029}, targets, {4112}, write, write}),
+       {{4097, 0}, {4112, 0}, {963, 0}}},
+      {"DEVAC_ROMVERSION", {{1029, 3}, {4097, 5}, {4112, 2}, {963, 1}}, Joined({{1029}, targets, {4112}, write}),
+       {{4097, 5}, {4112, 2}, {963, 0}}},
+      {"DEVAC_ROMVERSION", {{1029, 4}, {4097, 4}, {4112, 0}, {963, 0}}, Joined({{1029}, targets, {4112}, write}),
+       {{4097, 4}, {4112, 0}, {963, 0}}},
   });
   Close();
 }
