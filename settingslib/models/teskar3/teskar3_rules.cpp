@@ -24,15 +24,15 @@ using value_tests::Targets;
 constexpr DWORD kTrayTargets[] = {265, 407, 408, 409, 481, 389, 4116};
 
 // Takes tray `tray` back from the paper source, the cover and insert-sheet trays, the OHP insert-sheet tray
-// (with the insert sheets) and the separator sheets, written through the gathered targets; nothing is
-// written when no tray holds it.
+// (with the insert sheets) and the separator sheets: each that holds it, in the targets' order, tested after
+// the writes before it and written on its own through the gathered targets.
 void TakeBackTray(CAttrSet* set, Targets& targets, LONG tray) {
-  auto is = [&](DWORD id) { return GetAttrInt(set, id) == tray; };
-  const bool paper = is(265), cover = is(407), insert = is(408), back = is(409), ohp = is(389), separator = is(4116);
-  if (!(paper || cover || insert || back || ohp || separator)) return;  // nothing to take back
-  targets.Write({paper ? Arg(words::kAutoTray) : Arg(X), cover ? Arg(1) : Arg(X), insert ? Arg(1) : Arg(X),
-                 back ? Arg(1) : Arg(X), ohp ? Arg(0) : Arg(X), ohp ? Arg(words::kAutoTray) : Arg(X),
-                 separator ? Arg(0) : Arg(X)});
+  auto holds = [&](DWORD id) { return GetAttrInt(set, id) == tray; };
+  if (holds(265)) targets.WriteAt({{0, words::kAutoTray}});
+  for (size_t at : {1u, 2u, 3u})
+    if (holds(kTrayTargets[at])) targets.WriteAt({{at, 1}});
+  if (holds(389)) targets.WriteAt({{4, 0}, {5, words::kAutoTray}});
+  if (holds(4116)) targets.WriteAt({{6, 0}});
 }
 
 }  // namespace

@@ -311,13 +311,44 @@ TEST_F(TeskarIII, DeviceOptionsLookTheirTargetsUpOnce) {
         .order = Joined({punch, {1058}, WriteReads(punch)}), .after = {{445, 0}, {341, 0}}}},
       {"DEVAC_LargeTray", 0, nullptr,
        {.items = set(trays, {{810, 0}, {265, 11}, {389, 11}, {481, 1}}), .answer = 1,
-        .order = Joined({{810}, trays, trayTests, WriteReads(trays)}), .after = {{265, 7}, {389, 7}, {481, 0}}}},
+        .order = Joined({{810}, trays, {265}, WriteReads(trays), {407, 408, 409, 389}, WriteReads(trays), {4116}}),
+        .after = {{265, 7}, {389, 7}, {481, 0}}}},
       {"DEVAC_TRAYMODULESELECT", 0, nullptr,
        {.items = set(trays, {{805, 0}, {265, 257}, {4116, 257}}), .answer = 1,
-        .order = Joined({trays, {805}, trayTests, WriteReads(trays)}), .after = {{265, 7}, {4116, 0}}}},
+        .order = Joined({trays, {805}, {265}, WriteReads(trays), {407, 408, 409, 389, 4116}, WriteReads(trays)}),
+        .after = {{265, 7}, {4116, 0}}}},
       {"DEVAC_TRAYMODULESELECT", 0, nullptr,
        {.items = set(trays, {{805, 0}, {265, 1}, {4116, 11}}), .answer = 1, .order = Joined({trays, {805}, trayTests}),
         .after = {{265, 1}, {4116, 11}}}},
+  });
+  Close();
+}
+
+// A tray taken back is tested and written tray by tray in the targets' order, each change in a write of its own
+// (the OHP insert-sheet tray with its insert sheets).
+TEST_F(TeskarIII, TrayTakeBackWritesEachTrayOnItsOwn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116}, write = WriteReads(trays);
+  const auto set = [&](std::vector<Item> values) {
+    for (DWORD id : trays)
+      if (std::none_of(values.begin(), values.end(), [&](const Item& v) { return v.id == id; })) values.push_back({id, 1});
+    return values;
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_LargeTray", 0, nullptr,
+       {.items = set({{810, 0}, {265, 11}, {407, 11}, {408, 11}, {409, 11}}), .answer = 1,
+        .order = Joined({{810}, trays, {265}, write, {407}, write, {408}, write, {409}, write, {389, 4116}}),
+        .after = {{265, 7}, {407, 1}, {408, 1}, {409, 1}}}},
+      {"DEVAC_LargeTray", 0, nullptr,
+       {.items = set({{810, 0}, {389, 11}, {481, 1}, {4116, 11}}), .answer = 1,
+        .order = Joined({{810}, trays, {265, 407, 408, 409, 389}, write, {4116}, write}),
+        .after = {{389, 7}, {481, 0}, {4116, 0}}}},
+      {"DEVAC_TRAYMODULESELECT", 0, nullptr,
+       {.items = set({{805, 0}, {407, 257}, {409, 257}, {4116, 257}}), .answer = 1,
+        .order = Joined({trays, {805}, {265, 407}, write, {408, 409}, write, {389, 4116}, write}),
+        .after = {{407, 1}, {409, 1}, {4116, 0}}}},
+      {"DEVAC_TRAYMODULESELECT", 0, nullptr,
+       {.items = set({{805, 1}, {407, 257}}), .answer = 1, .order = Joined({trays, {805}}), .after = {{407, 257}}}},
   });
   Close();
 }
