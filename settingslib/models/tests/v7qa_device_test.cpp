@@ -234,4 +234,29 @@ TEST_F(V7QADevice, FinisherCorrectionWritesTheBinThenTheStaples) {
   Close();
 }
 
+// Without the duplex unit duplex goes off, then a booklet; without the large tray its paper source falls back,
+// then its cover bin: each change its own write, the second asked after the first is written.
+TEST_F(V7QADevice, DuplexAndLargeTrayCorrectionsWriteEachChangeOnItsOwn) {
+  V7QAItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> duplex = {16, 321}, trays = {265, 333};
+  const auto d = WriteReads(duplex), t = WriteReads(trays);
+  RunDeviceConverterReads(*h->object,
+                          {
+                              {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 2}}, Joined({duplex, {775, 16}, d, {321}, d}),
+                               {{16, 1}, {321, 0}}},
+                              {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 1}}, Joined({duplex, {775, 16}, d, {321}}),
+                               {{16, 1}, {321, 1}}},
+                              {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Then(duplex, {775, 16}),
+                               {{16, 1}, {321, 2}}},
+                              {"DEVAC_BigTray", {{769, 0}, {265, 11}, {333, 11}}, Joined({trays, {769, 265}, t, {333}, t}),
+                               {{265, 7}, {333, 1}}},
+                              {"DEVAC_BigTray", {{769, 0}, {265, 11}, {333, 3}}, Joined({trays, {769, 265}, t, {333}}),
+                               {{265, 7}, {333, 3}}},
+                              {"DEVAC_BigTray", {{769, 1}, {265, 11}, {333, 11}}, Then(trays, {769}),
+                               {{265, 11}, {333, 11}}},
+                          });
+  Close();
+}
+
 }  // namespace

@@ -73,8 +73,9 @@ int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   value_tests::Targets t(set, kTargets);
   if (!t || !Is(set, 775, 0) || Is(set, 16, 1)) return 1;
-  const Arg v[] = {1, Is(set, 321, 2) ? Arg(0) : Arg(kAnyValue)};
-  t.Write(v);
+  // Duplex goes off, then a booklet: two writes.
+  t.Write({1, kAnyValue});
+  if (Is(set, 321, 2)) t.Write({kAnyValue, 0});
   return 1;
 }
 
@@ -114,8 +115,9 @@ int DEVAC_BigTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 333};
   value_tests::Targets t(set, kTargets);
   if (!t || !Is(set, 769, 0) || !Is(set, 265, words::kTray6)) return 1;
-  const Arg v[] = {words::kAutoTray, Is(set, 333, words::kTray6) ? Arg(words::kTray1) : Arg(kAnyValue)};
-  t.Write(v);
+  // The paper source falls back, then a cover bin on the same tray: two writes.
+  t.Write({words::kAutoTray, kAnyValue});
+  if (Is(set, 333, words::kTray6)) t.Write({kAnyValue, words::kTray1});
   return 1;
 }
 
