@@ -26,6 +26,12 @@ class PaperMarginKit : public ModelTest {
     ModelTest::TearDown();
     model.reset();
   }
+  // Opens the printer with user paper 3 (210 x 297 mm) stored and no other item.
+  void OpenWithUserPaper3() {
+    ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
+    CMemoryItems::items.clear();
+    ASSERT_NE(Open(), nullptr);
+  }
   std::unique_ptr<InstallUnregistered<CQvDdmBase>> model;
 };
 
@@ -60,9 +66,7 @@ TEST_F(PaperMarginKit, UserPapersPastTheCountAreRefused) {
 // A user paper is named only by one of the words "User1" to "User20" (in any case): other spellings of its
 // number are no paper, with or without a count.
 TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
-  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
-  CMemoryItems::items.clear();
-  ASSERT_NE(Open(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenWithUserPaper3());
   const LONG margins[4] = {10, 10, 10, 10};
   struct Case {
     const char* paper;
@@ -82,9 +86,7 @@ TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
 // With `UserPaperNames::Exact` a user paper is named only by its word as written; the fixed papers still compare
 // without regard to case.
 TEST_F(PaperMarginKit, UserPaperWordsExactlyAsWritten) {
-  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
-  CMemoryItems::items.clear();
-  ASSERT_NE(Open(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(OpenWithUserPaper3());
   const LONG margins[4] = {10, 10, 10, 10};
   struct Case {
     const char* paper;
