@@ -14,6 +14,7 @@ namespace {
 
 using value_tests::OneOf;
 using value_tests::Is;
+using value_tests::Targets;
 
 // Writes two values to the two gathered targets.
 void Assign2(CAttrSet& local, Arg first, Arg second) {
@@ -45,11 +46,11 @@ int PaperTypeBySizeWithoutLong(CMemberLists&, CAttrSet& set, int* result) {
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  if (Is(set, 775, 0) && !Is(set, 16, 1)) {
-    Assign2(local, 1, Is(set, 321, 2) ? Arg(0) : Arg(X));
-  }
+  Targets t(set, kTargets);
+  if (!set || !t || !Is(set, 775, 0) || Is(set, 16, 1)) return 1;
+  // One-sided first; a booklet then ends on its own.
+  t.WriteAt({{0, 1}});
+  if (Is(set, 321, 2)) t.WriteAt({{1, 0}});
   return 1;
 }
 

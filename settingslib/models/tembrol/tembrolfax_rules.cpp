@@ -18,9 +18,15 @@ void ResetLackingSizes(CAttrSet* set, std::span<const LONG> lacks) {
   static constexpr DWORD kTargets[] = {8, 262};
   CAttrSet local(false);
   if (lacks.empty() || !GatherTargets(set, kTargets, local)) return;
-  const Arg values[] = {AttrValueIn(set, 8, lacks) ? Arg(9) : Arg(kAnyValue),
-                        AttrValueIn(set, 262, lacks) ? Arg(kSameAsPaperSize) : Arg(kAnyValue)};
-  AssignAttributeValues(&local, values);
+  // The paper size first, then the output size, each written on its own.
+  if (AttrValueIn(set, 8, lacks)) {
+    const Arg paper[] = {9, kAnyValue};
+    AssignAttributeValues(&local, paper);
+  }
+  if (AttrValueIn(set, 262, lacks)) {
+    const Arg output[] = {kAnyValue, kSameAsPaperSize};
+    AssignAttributeValues(&local, output);
+  }
 }
 
 namespace {

@@ -72,8 +72,8 @@ inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
     "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kOwner, tembrol::kJobReportMailIn, {}, tembrol::kJobReportMailRows,
     1, tembrol::MailAddressGiven};
 
-// A paper size that the device lacks becomes A4, an output size "SameAsPaperSize"; nothing changes without
-// both sizes in the set.
+// A paper size that the device lacks becomes A4, then an output size it lacks "SameAsPaperSize", each in a
+// write of its own; nothing changes without both sizes in the set.
 void ResetLackingSizes(CAttrSet* set, std::span<const LONG> lacks);
 
 // The sizes each paper-size group lacks.

@@ -564,4 +564,22 @@ TEST_F(TembrolFaxConverters, EightKSixteenKAsksTheKindOnce) {
   Close();
 }
 
+// The 8K/16K correction takes a lacking paper size away first, in a write of its own; the output size is then
+// tested and written on its own; nothing to take away writes nothing.
+TEST_F(TembrolFaxConverters, EightKSixteenKWritesThePaperThenTheOutputSize) {
+  const std::vector<DWORD> targets = {8, 262}, write = WriteReads(targets);
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 0}, {806, 0}}, Joined({{437, 806}, targets, {8}, write, {262}, write}),
+       {{8, 9}, {262, 267}, {437, 0}, {806, 0}}},
+      {"DEVAC_8K16K", {{8, 258}, {262, 9}, {437, 0}, {806, 1}}, Joined({{437, 806}, targets, {8}, write, {262}}),
+       {{8, 9}, {262, 9}, {437, 0}, {806, 1}}},
+      {"DEVAC_8K16K", {{8, 9}, {262, 282}, {437, 0}, {806, 0}}, Joined({{437, 806}, targets, {8, 262}, write}),
+       {{8, 9}, {262, 267}, {437, 0}, {806, 0}}},
+      {"DEVAC_8K16K", {{8, 257}, {262, 258}, {437, 0}, {806, 0}}, Joined({{437, 806}, targets, {8, 262}}),
+       {{8, 257}, {262, 258}, {437, 0}, {806, 0}}},
+  });
+  Close();
+}
+
 }  // namespace
