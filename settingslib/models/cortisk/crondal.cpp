@@ -126,7 +126,10 @@ constexpr std::span<const DevicePassword> kDevicePasswords = std::span(frelsk::k
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 775, 0) && !Is(set, 16, 1); });
-  if (targets) targets.Write({1, Is(set, 321, 2) ? Arg(0) : Arg(kAnyValue)});
+  if (!targets) return 1;
+  // Duplex goes off first; a booklet then ends in a write of its own.
+  targets.Write({1, kAnyValue});
+  if (Is(set, 321, 2)) targets.Write({kAnyValue, 0});
   return 1;
 }
 

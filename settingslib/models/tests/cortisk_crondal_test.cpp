@@ -111,8 +111,8 @@ TEST_F(Crondal, DeviceOptionsLookTheirTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterReads(*h->object, {
       {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 1}}, {16, 321, 775}, {{16, 2}, {321, 2}}},
-      {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 0}}, {16, 321, 775, 16, 321, 16, 321, 16, 321},
-       {{16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 0}},
+       {16, 321, 775, 16, 16, 321, 16, 321, 321, 16, 321, 16, 321}, {{16, 1}, {321, 0}}},
       {"DEVAC_DuplexUnit", {{16, 2}, {321, kAbsent}, {775, 0}}, {16}, {{16, 2}}},
       {"DEVAC_TrayModule", {{265, 3}, {777, 1}}, {265, 777}, {{265, 3}}},
       {"DEVAC_TrayModule", {{265, 3}, {777, 0}}, {265, 777, 265, 265, 265}, {{265, 7}}},
@@ -120,6 +120,22 @@ TEST_F(Crondal, DeviceOptionsLookTheirTargetsUpFirst) {
       {"DEVAC_RestrictColorMode", {{270, 0}, {293, 1}, {493, 1}, {1106, 0}}, {270, 293, 493, 1106},
        {{270, 0}, {293, 1}, {493, 1}}},
       {"DEVAC_RestrictColorMode", {{270, 0}, {293, 1}, {493, kAbsent}, {1106, 1}}, {270, 293}, {{270, 0}}},
+  });
+  Close();
+}
+
+// Without the duplex unit one-sided printing is written first; only then is the page composition asked, and a
+// booklet ends in a write of its own.
+TEST_F(Crondal, DuplexUnitWritesTheBookletOnItsOwn) {
+  const std::vector<DWORD> targets = {16, 321}, write = WriteReads(targets);
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({targets, {775, 16}, write, {321}, write}),
+       {{775, 0}, {16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({targets, {775, 16}, write, {321}}),
+       {{775, 0}, {16, 1}, {321, 1}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Joined({targets, {775, 16}}), {{775, 0}, {16, 1}, {321, 2}}},
+      {"DEVAC_DuplexUnit", {{775, 1}, {16, 2}, {321, 2}}, Joined({targets, {775}}), {{775, 1}, {16, 2}, {321, 2}}},
   });
   Close();
 }
