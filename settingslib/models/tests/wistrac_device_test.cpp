@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/wistrac/wistrac.h"
 
@@ -76,6 +77,32 @@ TEST_F(WistracDevice, SettingsThatFollowTheOptions) {
 }
 
 // What the printer does not have reads as 0 in the status record.
+// Without the duplex unit the option and duplex are asked first, then the targets looked up; one-sided printing is
+// written, and only then is the page composition asked and a booklet ended in a write of its own. The Marzen
+// printers take the member over.
+TEST_F(WistracDevice, DuplexUnitWritesTheBookletOnItsOwn) {
+  const std::vector<DWORD> targets = {16, 321}, write = WriteReads(targets);
+  const std::vector<DeviceConverterReadsCase> cases = {
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({{775, 16}, targets, write, {321}, write}),
+       {{775, 0}, {16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({{775, 16}, targets, write, {321}}),
+       {{775, 0}, {16, 1}, {321, 1}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, kAbsent}}, Joined({{775, 16}, {16}}), {{775, 0}, {16, 2}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, {775, 16}, {{775, 0}, {16, 1}, {321, 2}}},
+      {"DEVAC_DuplexUnit", {{775, 1}, {16, 2}, {321, 2}}, {775}, {{775, 1}, {16, 2}, {321, 2}}},
+  };
+  const std::pair<std::string, const char*> drivers[] = {{catalogue::WistracDriverName(0), "2.4.0.20"},
+                                                         {catalogue::MarzenDriverName(), "2.4.4.0"},
+                                                         {catalogue::MarzenKDriverName(), "2.4.4.0"}};
+  for (const auto& [driver, version] : drivers) {
+    SCOPED_TRACE(driver);
+    Install(driver, version, driver == drivers[0].first ? WistracItems : MarzenItems);
+    ASSERT_NE(Open(), nullptr);
+    RunDeviceConverterReads(*h->object, cases);
+    Close();
+  }
+}
+
 TEST_F(WistracDevice, StatusRecord) {
   WistracItems();
   Given({{320, 2}, {341, 1}, {483, 1}});

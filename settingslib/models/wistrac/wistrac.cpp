@@ -128,7 +128,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_MARGINSIDEtoPRINTPOSITION,
     CSR_PAGECOMPOSETYPEtoPRINTPOSITION,
     // Device options.
-    MakeClass<rhudal::DEVAC_DuplexUnit>,
+    MakeClass<DEVAC_DuplexUnit>,
     MakeClass<rhudal::DEVAC_HDD>,
     MakeTrayFallback<DEVAC_InputBin, kTrayNeeds>,
     MakeTrayFallback<DEVAC_OHPBin, kTrayNeeds>,

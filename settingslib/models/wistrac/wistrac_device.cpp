@@ -40,6 +40,16 @@ int CTrayFallback::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {16, 321};
+  if (!Is(set, 775, 0) || Is(set, 16, 1)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  t.Write({1, kAnyValue});
+  if (Is(set, 321, 2)) t.Write({kAnyValue, 0});
+  return 1;
+}
+
 int DEVAC_RearTray::Convert(LONG, const char*, CAttrSet* set) {
   if (Is(set, 796, 0) && Is(set, 444, 2)) WriteTargets(set, kMainTrayT, kMainTray);
   return 1;

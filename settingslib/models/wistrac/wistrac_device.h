@@ -61,6 +61,12 @@ inline constexpr TrayFallback DEVAC_InputBin{"DEVAC_InputBin", 265, 7};
 inline constexpr TrayFallback DEVAC_OHPBin{"DEVAC_OHPBin", 389, 7, 481, kInsertsOn};
 inline constexpr TrayFallback DEVAC_CoverBin{"DEVAC_CoverBin", 333, 3, 332, kCovered};
 
+// Without the duplex unit duplex goes to "None"; a booklet then goes to no page composition in a write of its own.
+class DEVAC_DuplexUnit : public CAttrConverter {
+ public:
+  explicit DEVAC_DuplexUnit(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_DuplexUnit") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 // Without the rear tray the face-up selection goes back to the main tray without offset stacking.
 class DEVAC_RearTray : public CAttrConverter {
  public:
