@@ -1,5 +1,6 @@
 // The members of the Grivolt II fax class: the colour balance refused, the fax resolutions, the destination
-// numbers on a book of 50 records without a destination budget and the paper-type rule switched off.
+// numbers on a book of 50 records without a destination budget, each option clearing the other's fields,
+// and the paper-type rule switched off.
 #pragma once
 
 #include "settingslib/models/fax/iii_fax.h"
@@ -23,12 +24,17 @@ inline constexpr FaxBookParams kBook = [] {
 }();
 // The G4 kit is asked once the book has room for the number.
 inline constexpr FaxEntryGates kOptionsWithRoom{.options = FaxOptionsNoted::WithRoom};
+// A mailbox destination zeroes the relay fields and a relay destination the mailbox fields.
+inline constexpr FaxDestinationSyntax kDestination{.clearsOtherOption = true};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kBook, .gates = kOptionsWithRoom};
+                                                   .book = &kBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kBook, .gates = kOptionsWithRoom};
+                                                   .book = &kBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kBook, .gates = kOptionsWithRoom};
+                                                   .book = &kBook, .syntax = &kDestination,
+                                                   .gates = kOptionsWithRoom};
 
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmGrivoltII_FAX", {}, {}, {}};
 
