@@ -327,6 +327,11 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
   if (params_.faxUnitId && !AttrValueIn(set, params_.faxUnitId, kFaxIsOne)) return refuse();
   if (gates_.unitsAfterTheCount && unitMissing()) return refuse();
+  LONG index = -1;
+  if (params_.countBeforeTheBook) {
+    index = GetAttrInt(set, params_.countId);
+    if (index < 0 || index >= params_.maxEntries) return refuse();
+  }
   if (gates_.g4KitNoted) AttrValueIn(set, params_.g4Id, kFaxIsOne);
   if (gates_.options == FaxOptionsNoted::BeforeTheBook) NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);
@@ -336,7 +341,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   cardSet_ = nullptr;
   const bool cardFirst = params_.cardBeforeTheCount && gates_.purges.empty();
   const FaxCardRoom* early = cardFirst ? CardRoom(*set) : nullptr;
-  LONG n = GetAttrInt(set, params_.countId);
+  LONG n = params_.countBeforeTheBook ? index : GetAttrInt(set, params_.countId);
   if (n < 0) return refuse();
   if (!gates_.purges.empty()) {
     const LONG left = PurgeFaxBook(*book, n, set, gates_.purges);

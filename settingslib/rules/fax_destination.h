@@ -172,6 +172,9 @@ struct FaxBookParams {
   bool textsAssignTheCount = true;
   // True: the room asks the card type before it reads the count (a book without purges).
   bool cardBeforeTheCount = false;
+  // True: the count's value is read and held to 0..maxEntries - 1 before the book is looked up (by default
+  // after).
+  bool countBeforeTheBook = false;
 };
 inline constexpr FaxBookParams kCommonFaxBook{};
 

@@ -9,8 +9,10 @@ namespace pesquin::fax {
 
 inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401};
 
-// The narrow ranges whatever attribute 785 holds; a call without a set checks the text alone.
-inline constexpr FaxBookParams kBook{.wideShortId = 0, .withoutSet = FaxWithoutSet::CheckText};
+// The narrow ranges whatever attribute 785 holds; a call without a set checks the text alone; the index is
+// read and held to 0..49 before the book is looked up.
+inline constexpr FaxBookParams kBook{
+    .wideShortId = 0, .withoutSet = FaxWithoutSet::CheckText, .countBeforeTheBook = true};
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook};
 
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmPesquinMF_FAX", {}, {}, {}};

@@ -97,6 +97,32 @@ TEST_F(PesquinFax, ShortNumberWithoutASet) {
   EXPECT_EQ(CMemoryItems::items[52994].bytes, before);
 }
 
+// The index is read and held to 0..49 before the book is looked up: without a book it is read as with one.
+TEST_F(PesquinFax, ShortNumberReadsTheIndexBeforeTheBook) {
+  const struct {
+    bool book;
+    LONG index;
+    int answer;
+    size_t reads;
+  } cases[] = {{false, 7, 0, 2}, {false, 60, 0, 2}, {true, 7, 1, 4}, {true, 50, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.book) + " " + std::to_string(c.index));
+    StartItems();
+    if (!c.book) CMemoryItems::items.erase(52994);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "ColorMode:Auto"), 1);  // loads the book, where there is one
+    CAttrConverter* member = ConverterNamed(*h->object, "AC_FaxToShortNumber");
+    ASSERT_NE(member, nullptr);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<NotedInt>(380, c.index, reads));
+    EXPECT_EQ(member->Convert(1154, "123", &set), c.answer);
+    EXPECT_EQ(reads, std::vector<DWORD>(c.reads, 380));
+    EXPECT_EQ(GetAttrInt(&set, 380), c.answer ? c.index + 1 : c.index);
+    Close();
+  }
+}
+
 TEST_F(PesquinFax, ColourBalanceRefusedAndDestinationTracesMasked) {
   RunSettings({{"AdjustColorBalance:Yes", {{483, 0}}, 0}}, kWorkingOnly);
   StartItems();

@@ -19,12 +19,14 @@ namespace {
 using namespace fax_record;
 using namespace faxsets;
 
-// A fax model of the model base with a family's book converters and a book of `records` records.
+// A fax model of the model base with a family's book converters and a book of `records` records (none
+// below 0).
 class FaxModel : public CQvDdmBase {
  public:
   FaxModel(std::span<const ConverterMaker> members, LONG records)
       : CQvDdmBase(0, "P", "D", kKindFax, 0, 1, 0x01000000, 46) {
     AddConverters(*this, members);
+    if (records < 0) return;
     std::vector<BYTE> zero(static_cast<size_t>(records) * kSize, 0);
     masterSet().Add(52994, std::make_unique<CAttrRecordArray>(zero.data(), static_cast<DWORD>(zero.size()), records));
   }
@@ -661,6 +663,41 @@ TEST(FaxBookSteps, CardTypeReadOnce) {
     set.Add(826, std::make_unique<modeltest::NotedInt>(826, c.card, reads));
     EXPECT_EQ(model.Offer(c.keyword, c.value, &set), c.accepted ? 1 : 0);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 826u), 1) << ::testing::PrintToString(reads);
+  }
+}
+
+// Where the book says so, the count's value and its range come before the book is looked up: without a book
+// the count is read as often as with one, and the answer is the same.
+constexpr FaxBookParams kCountFirstBook{.countBeforeTheBook = true};
+constexpr FaxShortNumberSpec kCountFirstShort{"AC_FaxToShortNumber", 1154, &kCountFirstBook};
+constexpr FaxShortNumberSpec kBookFirstShort{"AC_FaxToShortNumber", 1154};
+constexpr ConverterMaker kCountFirstMembers[] = {MakeFaxShortNumber<kCountFirstShort>};
+constexpr ConverterMaker kBookFirstMembers[] = {MakeFaxShortNumber<kBookFirstShort>};
+
+TEST(FaxBookSteps, CountReadBeforeTheBookWhereTheBookSays) {
+  const struct {
+    bool countFirst;
+    LONG records;
+    LONG count;
+    bool accepted;
+    size_t countReads;
+  } cases[] = {
+      {true, -1, 7, false, 2},  {true, -1, 60, false, 2}, {true, 50, 7, true, 4},   {true, 50, 49, true, 4},
+      {true, 50, 50, false, 2}, {true, 50, -1, false, 2}, {false, -1, 7, false, 1}, {false, 50, 7, true, 4},
+      {false, 50, 50, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.countFirst) + " " + std::to_string(c.records) + " " + std::to_string(c.count));
+    FaxModel model(c.countFirst ? kCountFirstMembers : kBookFirstMembers, c.records);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<modeltest::NotedInt>(380, c.count, reads));
+    EXPECT_EQ(model.Offer(1154, "123", &set), c.accepted ? 1 : 0);
+    EXPECT_EQ(reads, std::vector<DWORD>(c.countReads, 380));
+    EXPECT_EQ(GetAttrInt(&set, 380), c.accepted ? c.count + 1 : c.count);
+    if (c.records > 0 && c.count >= 0 && c.count < 50) {
+      EXPECT_EQ(GetText(model.Record(c.count), kNumber), c.accepted ? "123" : "");
+    }
   }
 }
 
