@@ -439,6 +439,20 @@ inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<Device
                     {.items = c.items, .answer = 1, .order = c.reads, .after = c.after});
   }
 }
+// The duplex-unit correction "16 := 1; 321 := 0 when 321 is 2" of a class that looks its two targets up first:
+// without the duplex unit (775 = 0) one-sided printing is written, only then is the page composition asked, and a
+// booklet ends in a write of its own; with nothing to change, or with the unit, nothing is written.
+inline void RunDuplexUnitWritesTheBookletOnItsOwn(CDrvQvBase& object) {
+  const std::vector<DWORD> targets = {16, 321}, write = WriteReads(targets);
+  RunDeviceConverterReads(object, {
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({targets, {775, 16}, write, {321}, write}),
+       {{775, 0}, {16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({targets, {775, 16}, write, {321}}),
+       {{775, 0}, {16, 1}, {321, 1}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Joined({targets, {775, 16}}), {{775, 0}, {16, 1}, {321, 2}}},
+      {"DEVAC_DuplexUnit", {{775, 1}, {16, 2}, {321, 2}}, Joined({targets, {775}}), {{775, 1}, {16, 2}, {321, 2}}},
+  });
+}
 // A device converter's update of the class `className` (for runners that make an object of the class): the
 // targets it gathers, the items given, its reads in order (kWriteMark for each write through the targets) and the
 // items it changes; every other item stays as given.

@@ -208,16 +208,8 @@ namespace {
 
 // Without the duplex unit one-sided printing is written first; a booklet then ends in a write of its own.
 TEST_F(TalmeqRules, DuplexUnitWritesTheBookletOnItsOwn) {
-  const std::vector<DWORD> targets = {16, 321}, write = WriteReads(targets);
   ASSERT_NE(Open(), nullptr);
-  RunDeviceConverterReads(*h->object, {
-      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({targets, {775, 16}, write, {321}, write}),
-       {{775, 0}, {16, 1}, {321, 0}}},
-      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({targets, {775, 16}, write, {321}}),
-       {{775, 0}, {16, 1}, {321, 1}}},
-      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, Joined({targets, {775, 16}}), {{775, 0}, {16, 1}, {321, 2}}},
-      {"DEVAC_DuplexUnit", {{775, 1}, {16, 2}, {321, 2}}, Joined({targets, {775}}), {{775, 1}, {16, 2}, {321, 2}}},
-  });
+  RunDuplexUnitWritesTheBookletOnItsOwn(*h->object);
   Close();
 }
 
