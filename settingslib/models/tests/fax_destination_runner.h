@@ -130,6 +130,32 @@ class FaxDestinationsOn : public Base {
     }
   }
 
+  // A mailbox destination clears the relay fields the open record still holds, and a relay destination the
+  // mailbox fields; a plain send clears both (the family's destination syntax with send modes).
+  void RunOptionClearsTheOtherOptionsFields() {
+    const auto stale = [&](size_t) {
+      BYTE* r = const_cast<BYTE*>(this->FaxBookRecord(0));
+      ASSERT_NE(r, nullptr);
+      fax_record::SetShort(r, fax_record::kSendMode, 2);
+      fax_record::SetShort(r, fax_record::kMailbox, 77);
+      fax_record::SetText(r, fax_record::kMailboxPassword, "9999");
+      fax_record::SetShort(r, fax_record::kRelayId, 33);
+      fax_record::SetShort(r, fax_record::kPrintAtRelay, 1);
+      fax_record::SetText(r, fax_record::kBroadcast, "1,2");
+    };
+    RunDestinationCases(
+        std::vector<NamedDestinationCase>{
+            {"mailbox", {}, "FaxToNumber:\"123[G3,SHINTEN/999/1234]\"", true,
+             {"123", "", "", 0, 1, 999, "1234", 0, 0, ""}},
+            {"mailbox without a password", {}, "FaxToNAISEN:\"123[KOKUSAI,SHINTEN/5]\"", true,
+             {"123", "", "", 1, 1, 5, "", 0, 0, ""}},
+            {"relay", {}, "FaxToGAISEN:\"5[G3,CHUUKEI/12/01,#3/FALSE]\"", true,
+             {"5", "", "", 0, 2, 0, "", 12, 0, "01,#3"}},
+            {"plain", {}, "FaxToNumber:\"5[G3,ANY]\"", true, {"5", "", "", 0, 0, 0, "", 0, 0, ""}},
+        },
+        {.loaded = stale});
+  }
+
   // Each case on a fresh printer. A refused setting leaves the master book byte for byte and the count; a
   // taken one raises the count by one and writes the record there, in the master book and, committed, as
   // stored. A name or further information goes into the next record and adds none; it is not committed.

@@ -156,28 +156,7 @@ TEST_F(GrivoltIIIFax, Destinations) {
 
 // A mailbox destination clears the relay fields the open record still holds, and a relay destination the
 // mailbox fields; a plain send clears both.
-TEST_F(GrivoltIIIFax, AnOptionClearsTheOtherOptionsFields) {
-  const auto stale = [&](size_t) {
-    BYTE* r = const_cast<BYTE*>(FaxBookRecord(0));
-    ASSERT_NE(r, nullptr);
-    fax_record::SetShort(r, fax_record::kSendMode, 2);
-    fax_record::SetShort(r, fax_record::kMailbox, 77);
-    fax_record::SetText(r, fax_record::kMailboxPassword, "9999");
-    fax_record::SetShort(r, fax_record::kRelayId, 33);
-    fax_record::SetShort(r, fax_record::kPrintAtRelay, 1);
-    fax_record::SetText(r, fax_record::kBroadcast, "1,2");
-  };
-  RunDestinationCases(
-      std::vector<NamedDestinationCase>{
-          {"mailbox", {}, "FaxToNumber:\"123[G3,SHINTEN/999/1234]\"", true,
-           {"123", "", "", 0, 1, 999, "1234", 0, 0, ""}},
-          {"mailbox without a password", {}, "FaxToNAISEN:\"123[KOKUSAI,SHINTEN/5]\"", true,
-           {"123", "", "", 1, 1, 5, "", 0, 0, ""}},
-          {"relay", {}, "FaxToGAISEN:\"5[G3,CHUUKEI/12/01,#3/FALSE]\"", true, {"5", "", "", 0, 2, 0, "", 12, 0, "01,#3"}},
-          {"plain", {}, "FaxToNumber:\"5[G3,ANY]\"", true, {"5", "", "", 0, 0, 0, "", 0, 0, ""}},
-      },
-      {.loaded = stale});
-}
+TEST_F(GrivoltIIIFax, AnOptionClearsTheOtherOptionsFields) { RunOptionClearsTheOtherOptionsFields(); }
 
 // The next destination's name and additional information: the field cleared first, the count kept; a refused
 // number leaves the record as it was; without a set every address converter refuses.
