@@ -37,14 +37,13 @@ int CQvDdmDrisel_40::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmDrisel_40::GetDeviceInfo(DeviceInfo* info) {
-  DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmDrisel_40::GetDeviceInfo()",
-                 [this](DeviceInfo* d) {
-                   const int read = CDrvQvBase::GetDeviceInfo(d);
-                   ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
-                   return read;
-                 },
-                 kSizeKindDevice);
-  return 1;
+  // 1 whatever the frame's reader answers, but 0 when the driver data could not be built.
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmDrisel_40::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+                        },
+                        kSizeKindDevice);
 }
 
 int CQvDdmDrisel_40::SetDeviceInfo(DeviceInfo* info) {
