@@ -135,7 +135,7 @@ int CheckPrintTypeValueRtn(const LegacyPrinterHandle* h, const LegacySettings* s
 
 int CheckPrintPosValueRtn(const LegacyPrinterHandle* h, const LegacySettings*, int pageComposeType, int model) {
   return Run(h, kPrintPos, [&]() -> UINT {
-    const bool gated = Between(rtnset::Class(), 3, 7) || rtnset::Model45NewOr1000(model) || IsRtnModelGroupB(model);
+    const bool gated = Between(rtnset::Class(), 3, 7) || IsRtnModelCode4or5OldOr1000(model) || IsRtnModelGroupB(model);
     return gated && pageComposeType == 2 ? 4773 : 0;
   });
 }

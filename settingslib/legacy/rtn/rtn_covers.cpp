@@ -105,7 +105,7 @@ UINT OhpBinRule(int code, DWORD f, int model, bool* lastError) {
     if (Has(f, opt::kThreeTrayUnitLarge) && In(code, {4, 5})) return 4657;
     return 0;
   }
-  if (IsRtnModelCode4or5(m) || Model45NewOr1000(m)) return Between(code, 1, 2) ? 0 : 4356;
+  if (IsRtnModelCode4or5(m) || IsRtnModelCode4or5OldOr1000(m)) return Between(code, 1, 2) ? 0 : 4356;
   if (c == 3 || c == 5) {
     if (!Between(code, 1, 6)) return 4356;
     *lastError = code == 5 && !Has(f, opt::kOneTrayUnit);

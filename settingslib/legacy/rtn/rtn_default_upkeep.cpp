@@ -188,8 +188,8 @@ void ApplyRules(const Copy& d, const Options& o, const char* printerName) {
     dm.dmDuplex = 1;
     d.At(f.pageCompose).Replace({2}, 0);
   }
-  // Windows 95 leaves the rest to the models of group B and the later 4, 5 and 1000 drivers.
-  if (!f.nt && (groupB || rtnset::Model45NewOr1000(m))) return;
+  // Windows 95 leaves the rest to the models of group B, the older 4 and 5 and model 1000.
+  if (!f.nt && (groupB || IsRtnModelCode4or5OldOr1000(m))) return;
 
   const bool noFinisher = f.nt ? o.Absent(kMailBoxFinisher) && o.Absent(kPunchFinisher)
                                : o.Absent(kMailBoxFinisher) || o.Absent(kPunchFinisher);

@@ -42,11 +42,6 @@ inline int Layout() { return GetRtnLayoutCode(); }
 inline bool Mono() { return In(Class(), {1, 3, 4, 5, 8}); }
 inline bool Fax(int model) { return IsRtnModelGroupA(model) != 0; }
 inline bool Old45(int model) { return IsRtnModelCode4or5Old(model) != 0; }
-// Model 1000, or model 4 or 5 from layout 9 on.
-inline bool Model45NewOr1000(int model) {
-  int16_t m = static_cast<int16_t>(model);
-  return m == 1000 || ((m == 4 || m == 5) && Layout() > 8);
-}
 inline bool LayoutIs1(int g) { return !IsRtnLayoutNot1ForGenerationRtn(g); }
 inline bool LayoutAbove2(int g) { return IsRtnLayoutAbove2ForGenerationRtn(g) != 0; }
 inline bool Layout1Or2(int g) { return !IsRtnLayoutNot1Or2ForGenerationRtn(g); }

@@ -310,7 +310,7 @@ int CommonSetPatternResolution(LegacySettings* s, LONG value, int model, int g, 
   return SetCoded(
       s, value, g, L, k,
       [&] {
-        return Between(Class(), 3, 7) || IsRtnModelGroupB(model) || Model45NewOr1000(model) ? 0u : 4356u;
+        return Between(Class(), 3, 7) || IsRtnModelGroupB(model) || IsRtnModelCode4or5OldOr1000(model) ? 0u : 4356u;
       },
       NoRule);
 }

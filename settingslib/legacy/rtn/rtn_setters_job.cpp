@@ -22,7 +22,7 @@ constexpr int kUserNameSize = 1050;
 UINT SecureGate() { return IsRtnDriverClass2to8() ? 0 : 4355; }
 // Print position and user-name printing.
 UINT PositionGate(int model) {
-  return Between(Class(), 3, 7) || IsRtnModelGroupB(model) || Model45NewOr1000(model) ? 0 : 4356;
+  return Between(Class(), 3, 7) || IsRtnModelGroupB(model) || IsRtnModelCode4or5OldOr1000(model) ? 0 : 4356;
 }
 bool Models115to117(int model) { return Between(static_cast<int16_t>(model), 115, 117); }
 

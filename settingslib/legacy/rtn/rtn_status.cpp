@@ -222,7 +222,7 @@ void Fill(const Query& q) {
   const DEVMODEA* dm = q.Dm();
   const int g = f.g, m = LegacyOptionModel(h->entry), c = GetRtnDriverClass(), layout = h->layoutCode;
   const bool classes2to8 = IsRtnDriverClass2to8() != 0;
-  const bool userName = classes2to8 && ((c >= 3 && c <= 5) || rtnset::Model45NewOr1000(m) ||
+  const bool userName = classes2to8 && ((c >= 3 && c <= 5) || IsRtnModelCode4or5OldOr1000(m) ||
                                         IsRtnModelGroupB(static_cast<int16_t>(m)));
   const bool covers = c == 1 && layout > 5;
 

@@ -128,10 +128,11 @@ TEST(RtnDefaultUpkeep, MissingOptionsResetTheDefaults) {
        {{kBin, 12}, {kStaple, 4}}, {{kBin, 1}, {kStaple, 0}}},
       {"both finishers gone", 0, 9, 1, {{kBin, 12}, {kStaple, 4}}, {{296, 2}, {396, 2}}, {{kBin, 1}, {kStaple, 0}},
        {{kBin, 1}, {kStaple, 0}}},
-      // Windows 95 runs rules 16 on for model 4 only on the older layouts (8 and below).
+      // Windows 95 leaves rules 16 on to the older model 4 (layouts 8 and below) and to model 1000.
       {"model 4 on a later layout", 0, 9, 4, {{kBin, 12}, {kStaple, 4}}, {{296, 2}, {396, 2}},
-       {{kBin, 1}, {kStaple, 0}}, {{kBin, 12}, {kStaple, 4}}},
-      {"model 4 on an older layout", 0, 7, 4, {{kBin, 12}}, {{296, 2}, {396, 2}}, {{kBin, 1}}, {{kBin, 1}}},
+       {{kBin, 1}, {kStaple, 0}}, {{kBin, 1}, {kStaple, 0}}},
+      {"model 4 on an older layout", 0, 7, 4, {{kBin, 12}}, {{296, 2}, {396, 2}}, {{kBin, 1}}, {{kBin, 12}}},
+      {"model 1000", 0, 9, 1000, {{kBin, 12}}, {{296, 2}, {396, 2}}, {{kBin, 1}}, {{kBin, 12}}},
       {"class 1 without the offset tray", 1, 3, 1, {{kOffset1, 1}}, {{286, 2}}, {{kOffset1, 0}}, {{kOffset1, 0}}},
       {"no large tray", 0, 7, 1, {{kSource, 11}}, {{294, 2}}, {{kSource, 7}}, {{kSource, 7}}},
       {"no 160 MB memory", 0, 7, 1, {{kOutPaper, 261}}, {{298, 2}}, {{kOutPaper, 9}}, {{kOutPaper, 9}}},

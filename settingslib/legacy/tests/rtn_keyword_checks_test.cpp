@@ -161,11 +161,13 @@ TEST(RtnKeywordChecks, StaplePlacementAndCheckTimeRules) {
        [](auto h, auto s, auto&) { s->scale = 150; return CheckScaleValueRtn(h, s, 2); }, 4421},
       {"uncollated to the finisher on class 4 keeps the last error", 300, 4,
        [](auto h, auto s, auto&) { return CheckCollateForFinisherRtn(h, s, 2, 19); }, 4805, true},
-      // The position gate reads model 4 or 5 from layout 9 on as new.
+      // The position gate takes model 4 or 5 up to layout 8 (the older ones) with model 1000.
       {"PrintPos with a poster on model 4 from layout 9", 9, 2,
-       [](auto h, auto s, auto&) { return CheckPrintPosValueRtn(h, s, 2, 4); }, 4773},
-      {"PrintPos with a poster on an older model 4", 7, 2,
        [](auto h, auto s, auto&) { return CheckPrintPosValueRtn(h, s, 2, 4); }, 0},
+      {"PrintPos with a poster on an older model 4", 7, 2,
+       [](auto h, auto s, auto&) { return CheckPrintPosValueRtn(h, s, 2, 4); }, 4773},
+      {"PrintPos with a poster on model 1000", 9, 2,
+       [](auto h, auto s, auto&) { return CheckPrintPosValueRtn(h, s, 2, 1000); }, 4773},
       {"mailbox number without a security print", 7, 2,
        [](auto h, auto s, auto&) { return CheckSintenBoxNumberValueRtn(h, s, 2); }, 4797},
       {"mailbox password without a security print", 7, 2,
