@@ -35,13 +35,13 @@ int CQvDdmPalven_15::GetDeviceInfo(DeviceInfo* info) {
                             : IsOneOf(modelId_, kOffsetTrayIds)   ? kPrinterWithOffsetTray
                             : IsOneOf(modelId_, kPrinterIds)      ? kPrinterWithoutOffsetTray
                                                                   : none;
-  DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPalven_15::GetDeviceInfo()",
-                 [this](DeviceInfo* d) {
-                   CDrvQvBase::GetDeviceInfo(d);
-                   ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
-                 },
-                 model);
-  return 1;
+  // 1 whatever the frame's reader answers, but 0 when the driver data could not be built.
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPalven_15::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+                        },
+                        model);
 }
 
 int CQvDdmPalven_15::SetDeviceInfo(DeviceInfo* info) {

@@ -108,9 +108,9 @@ int CQvDdmRhudalPL::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmRhudalPL::GetDeviceInfo(DeviceInfo* info) {
-  DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmRhudalPL::GetDeviceInfo()",
-                 [this](DeviceInfo* d) { return CQvDdmRhudal::GetDeviceInfo(d); }, StatusSpec{{}});
-  return 1;
+  // 1 whatever the wrapped reader answers, but 0 when the driver data could not be built.
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmRhudalPL::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { CQvDdmRhudal::GetDeviceInfo(d); }, StatusSpec{{}});
 }
 
 int CQvDdmRhudalPL::SetDeviceInfo(DeviceInfo* info) {

@@ -10,6 +10,7 @@
 #include "settingslib/models/tests/drisel_items.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/without_driver_data.h"
 
 namespace {
 
@@ -230,31 +231,11 @@ TEST_F(DriselDevice, UserFormLimits) {
   });
 }
 
-// A class whose driver data cannot be built.
-template <class C>
-class WithoutDriverData : public C {
- public:
-  using C::C;
-  int CreatePDInfo() override { return 0; }
-};
-
 // Without the driver data neither class hands out a device record as read, through the object or the export.
-TEST_F(DriselDevice, NoDeviceRecordWithoutTheDriverData) {
-  const auto run = [&]<class C>(const char* what, LONG modelId) {
-    SCOPED_TRACE(what);
-    InstallUnregistered<WithoutDriverData<C>> reg(machine, std::string(catalogue::kFixtel42Pcl.name), "2.5.0.0",
-                                                  kKindPrinter, 120, modelId);
-    DriselItems();
-    ASSERT_NE(Open(), nullptr);
-    DeviceInfo d{};
-    EXPECT_EQ(h->object->GetDeviceInfo(&d), 0);
-    Close();
-    DeviceInfo* handedOut = qvPAPI_CreateDevice(printer.c_str(), 0);
-    EXPECT_EQ(handedOut, nullptr);
-    if (handedOut) qvPAPI_DestroyDevice(handedOut);
-  };
-  run.operator()<CQvDdmDrisel_40>("Drisel_40", 1054);
-  run.operator()<CQvDdmDrisel_50>("Drisel_50", 1055);
+class DriselWithoutData : public NoDeviceRecordTest {};
+TEST_F(DriselWithoutData, NoDeviceRecord) {
+  ExpectNoDeviceRecord<CQvDdmDrisel_40>("Drisel_40", 120, 1054, DriselItems);
+  ExpectNoDeviceRecord<CQvDdmDrisel_50>("Drisel_50", 120, 1055, DriselItems);
 }
 
 // The second model leaves the duplex unit to the driver: no converter of the duplex unit, a rule that allows.

@@ -9,6 +9,7 @@
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/without_driver_data.h"
 
 namespace {
 
@@ -166,6 +167,12 @@ TEST_F(DumarelDevice, CorrectionsLookTheirTargetsUpOnceAndWriteEachStep) {
           {"DEVAC_HDD", {{771, 1}, {334, 2}, {331, 2}, {18, 1}}, Joined({disk, {771}}), {{334, 2}, {331, 2}}},
       });
   Close();
+}
+
+// Without the driver data no device record is handed out as read, through the object or the export.
+class DumarelWithoutData : public NoDeviceRecordTest {};
+TEST_F(DumarelWithoutData, NoDeviceRecord) {
+  ExpectNoDeviceRecord<CQvDdmDumarel_a>("Dumarel_a", 126, 1073, DumarelItems);
 }
 
 }  // namespace

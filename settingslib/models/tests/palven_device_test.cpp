@@ -14,6 +14,7 @@
 #include "settingslib/models/tests/palven_items.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/without_driver_data.h"
 
 extern "C" {
 int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
@@ -363,6 +364,14 @@ TEST_F(PalvenFaxDevice, AddressRecordsWithoutBoxOrRelay) {
   EXPECT_EQ(h->object->GetFaxAddressInfo(&info, 51), 0);
   EXPECT_EQ(Word(&info, 242), 0);
   EXPECT_EQ(h->object->GetFaxAddressInfo(nullptr, 1), 0);
+}
+
+// Without the driver data no device record is handed out as read, printer or fax, through the object or the
+// export.
+class PalvenWithoutData : public NoDeviceRecordTest {};
+TEST_F(PalvenWithoutData, NoDeviceRecord) {
+  ExpectNoDeviceRecord<CQvDdmPalven_15>("printer", 121, 1056, PalvenItems);
+  ExpectNoDeviceRecord<CQvDdmPalven_15>("fax", 121, 1057, PalvenItems);
 }
 
 }  // namespace

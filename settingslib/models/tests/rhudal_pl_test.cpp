@@ -15,6 +15,7 @@
 #include "settingslib/models/tests/rhudal_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/without_driver_data.h"
 
 namespace {
 
@@ -309,6 +310,12 @@ TEST_F(RhudalPL, PaperSizeAsksTheGroupBeforeTheDivision) {
       {"AC_PaperSize", 1041, "LongA", items(2, 259), 0, asked},
   });
   Close();
+}
+
+// Without the driver data no device record is handed out as read, through the object or the export.
+class RhudalPLWithoutData : public NoDeviceRecordTest {};
+TEST_F(RhudalPLWithoutData, NoDeviceRecord) {
+  ExpectNoDeviceRecord<CQvDdmRhudalPL>("RhudalPL", 125, 1068, RhudalItems);
 }
 
 }  // namespace
