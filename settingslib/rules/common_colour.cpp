@@ -36,6 +36,8 @@ CToneLevelConverter::CToneLevelConverter(CMemberLists& owner, const char* name, 
 int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kColours[] = {"Black", "Cyan", "Magenta", "Yellow"};
   if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  // A family's black-only tone refuses no value text before it looks anything up.
+  if (blackOnly_ && !value) return CAttrConverter::Convert(keywordId, value, set);
   // With a set the targets are looked up first, before the value is read.
   const DWORD blackTargets[] = {targets_[0], 391, 483};
   const DWORD allTargets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};

@@ -20,10 +20,11 @@ using value_tests::OneOf;
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  // With a set the target is looked up once, before the number is read; the text is written through it.
+  // No value text is refused at once; else with a set the target is looked up once, before the number is
+  // read, and the text is written through it.
   CAttrSet local(false);
-  if (keywordId != 1158 || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) || n < 1 ||
-      n > 500)
+  if (keywordId != 1158 || !value || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) ||
+      n < 1 || n > 500)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return set ? AssignAttributeValues(&local, v) : 1;

@@ -16,10 +16,11 @@ using finishing::PositionChoice;
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  // The target is looked up once, before the number is read; the text is written through it.
+  // No value text is refused at once; else the target is looked up once, before the number is read, and the
+  // text is written through it.
   CAttrSet local(false);
-  if (keywordId != 1158 || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) || n < 1 ||
-      n > 200)
+  if (keywordId != 1158 || !value || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) ||
+      n < 1 || n > 200)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return set ? AssignAttributeValues(&local, v) : 1;

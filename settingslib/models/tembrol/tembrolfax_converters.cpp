@@ -4,7 +4,7 @@
 namespace tembrol::fax {
 
 int CCustomEdgeConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != spec_.keywordId) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   // Both edges are looked up before the value is read.
   CAttrSet local(false);
   if (set && !GatherTargets(set, spec_.targets, local)) return CAttrConverter::Convert(keywordId, value, set);

@@ -589,4 +589,32 @@ TEST_F(Teskar4Fax, CardTypeReadAtTheG4Word) {
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   ExpectCardTypeReadAtTheG4Word(*h->object, {"AC_FaxToNumber", "AC_FaxToSipNumber"});
 }
+// No value text is refused before anything is read: no target, no condition, with a set and without one.
+TEST_F(Teskar4Fax, NoValueTextIsRefusedBeforeAnyRead) {
+  Use(1);
+  ASSERT_NE(Open(), nullptr);
+  std::vector<Item> items;
+  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
+  const struct {
+    const char* converter;
+    LONG keyword;
+  } cases[] = {
+      {"AC_PaperSize", 1041},
+      {"AC_OutPaperSize", 1002},
+      {"AC_CsutomPaperSizeS", 1382},
+      {"AC_CsutomPaperSizeL", 1383},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
+              std::vector<DWORD>{})
+        << c.converter;
+    EXPECT_EQ(answer, 0) << c.converter;
+    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
+  }
+  Close();
+}
+
 }  // namespace

@@ -170,6 +170,24 @@ TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   EXPECT_EQ(four.Convert(1085, "Black[0]", &set), 0);
 }
 
+// A black-only tone level given no value text refuses it before it looks anything up, with a set and without.
+TEST(ToneLevelConverter, BlackOnlyRefusesNoValueTextBeforeItsTargets) {
+  Owner o;
+  CAttrConverter* tones[] = {&o.Make<common::AC_AdjustColorLowBlack>(), &o.Make<common::AC_AdjustColorMidBlack>(),
+                             &o.Make<common::AC_AdjustColorHighBlack>()};
+  const LONG keywords[] = {1085, 1086, 1087};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(keywords[i]);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (DWORD id : {401u, 402u, 403u, 391u, 483u}) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 5, reads));
+    EXPECT_EQ(tones[i]->Convert(keywords[i], nullptr, &set), 0);
+    EXPECT_EQ(reads, std::vector<DWORD>{});
+    EXPECT_EQ(GetAttrInt(&set, 391), 5);
+    EXPECT_EQ(tones[i]->Convert(keywords[i], nullptr, nullptr), 0);
+  }
+}
+
 // The bracket and file converters look their targets up, in order, before they read the value: a value they
 // refuse still reads every target once, and an accepted one then writes them (a check pass and a write pass).
 TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
