@@ -107,6 +107,8 @@ void CAskedItems::Ask(DWORD id, bool again) {
 
 int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!value && spec_.missingValueAsEmpty) value = "";
+  // No text is no value: refused before the targets and the gates, nothing read.
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
   auto serves = [&](const ConverterChoice& c) {
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };
@@ -117,7 +119,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
   CAskedItems asked(set);
   const bool casesOnce = spec_.targets == ChoiceTargets::BeforeTheCasesInOrder;
   const bool inTurn = spec_.targets == ChoiceTargets::BeforeTheGatesInTurn || casesOnce;
-  const bool targetsFirst = (spec_.targets == ChoiceTargets::BeforeTheChoice || inTurn) && set && value;
+  const bool targetsFirst = (spec_.targets == ChoiceTargets::BeforeTheChoice || inTurn) && set;
   auto ask = [&](DWORD id) { asked.Ask(id); };
   if (targetsFirst) {
     bool gathered = false;

@@ -11,10 +11,12 @@ CEveryConditionChoiceConverter::CEveryConditionChoiceConverter(CMemberLists& own
 
 int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!value && spec_.missingValueAsEmpty) value = "";
+  // No text is no value: refused before the targets, nothing read.
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
   auto serves = [&](const ConverterChoice& c) {
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };
-  if (!set || !value) {
+  if (!set) {
     for (size_t i = 0; i < spec_.choices.size(); ++i) {
       const ConverterChoice& c = spec_.choices[i];
       if (!serves(c)) continue;

@@ -9,7 +9,8 @@
 // The targets of the keyword's first serving choice are looked up once (a missing one refuses and nothing else
 // is read); then each gate item of the keyword's choices, then each item their word gates name, is read once,
 // in that order; the choice, and then its words, are judged from those reads, and the chosen table writes the
-// targets without looking them up again. Without a set every condition fails, as a table's does. Every choice
+// targets without looking them up again. Without a set every condition fails, as a table's does; without a
+// value text nothing is read and the value is refused (unless it is taken as the empty text). Every choice
 // of a keyword names the same targets. With ClearingRotationForMixedSizes the rotation is cleared right after
 // the targets are looked up, before any condition.
 constexpr ChoiceSpec EveryConditionBeforeTheWords(ChoiceSpec spec) { return TargetsBeforeTheChoice(spec); }

@@ -155,4 +155,23 @@ TEST(ChoiceConverter, TakesAMissingTextAsEmptyWhenItsSpecSays) {
   }
 }
 
+// No text refuses before anything is read, whichever way the choices look their targets up and whichever
+// choice's gates would hold.
+TEST(ChoiceConverter, RefusesAMissingTextBeforeAnyRead) {
+  for (const ChoiceSpec* spec :
+       {&AC_ModeByTable, &AC_ModeTargetsFirst, &AC_ModeTargetsThenInTurn, &AC_ModeTargetsThenCases}) {
+    for (LONG gate : {0, 1, 2}) {
+      ChoiceOwner o;
+      auto& c = o.Make<CChoiceConverter>(*spec);
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, gate}}, reads);
+      EXPECT_EQ(c.Convert(1078, nullptr, &set), 0) << gate;
+      EXPECT_EQ(reads, std::vector<DWORD>{}) << gate;
+      EXPECT_EQ(GetAttrInt(&set, 81), 9) << gate;
+      EXPECT_EQ(c.Convert(1078, nullptr, nullptr), 0) << gate;
+    }
+  }
+}
+
 }  // namespace

@@ -324,4 +324,22 @@ TEST(EveryConditionChoice, TakesAMissingTextAsEmptyWhenAsked) {
   }
 }
 
+// Without that option no text is refused before anything is read: neither the targets nor a gate nor a word
+// gate, whichever choice's gates would hold.
+TEST(EveryConditionChoice, RefusesAMissingTextBeforeAnyRead) {
+  for (const ChoiceSpec* spec : {&AC_Speed, &AC_SpeedInOrder, &AC_SpeedBlank}) {
+    for (LONG half : {0, 1}) {
+      EveryConditionOwner o;
+      auto& c = o.Make<CEveryConditionChoiceConverter>(*spec);
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, half}, {86, 1}}, reads);
+      EXPECT_EQ(c.Convert(1078, nullptr, &set), 0) << half;
+      EXPECT_EQ(reads, std::vector<DWORD>{}) << half;
+      EXPECT_EQ(GetAttrInt(&set, 80), 9) << half;
+      EXPECT_EQ(c.Convert(1078, nullptr, nullptr), 0) << half;
+    }
+  }
+}
+
 }  // namespace
