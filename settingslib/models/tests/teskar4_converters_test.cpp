@@ -274,11 +274,11 @@ TEST_F(Teskar4Converters, NoValueTextIsRefusedBeforeAnyRead) {
   } cases[] = {
       {"AC_PaperSize", 1041},          {"AC_OutPaperSize", 1002},        {"AC_PaperType", 1074},
       {"AC_PaperTypeForAPS", 1182},    {"AC_PrintType", 1131},           {"AC_BarcodeMode", 1386},
-      {"AC_ScreenAdjust", 1396},       {"AC_MixPageOrientation", 1127},  {"AC_AlignMixPageOrient", 1427},
-      {"AC_BindEdge", 1428},           {"AC_IndependentScaling", 1429},  {"AC_ScalingVertical", 1430},
-      {"AC_ScalingHorizontal", 1431},  {"AC_ClipCoordinate", 1432},      {"AC_PseudoAlphablend", 1434},
-      {"AC_AdjustColorBalance", 1401}, {"AC_AdjustColorLow", 1085},      {"AC_AdjustColorMid", 1086},
-      {"AC_AdjustColorHigh", 1087},
+      {"AC_PrintMode", 1078},          {"AC_ScreenAdjust", 1396},        {"AC_EnableMixsizePrint", 1167},
+      {"AC_MixPageOrientation", 1127}, {"AC_AlignMixPageOrient", 1427},  {"AC_BindEdge", 1428},
+      {"AC_IndependentScaling", 1429}, {"AC_ScalingVertical", 1430},     {"AC_ScalingHorizontal", 1431},
+      {"AC_ClipCoordinate", 1432},     {"AC_PseudoAlphablend", 1434},    {"AC_AdjustColorBalance", 1401},
+      {"AC_AdjustColorLow", 1085},     {"AC_AdjustColorMid", 1086},      {"AC_AdjustColorHigh", 1087},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
