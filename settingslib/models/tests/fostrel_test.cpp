@@ -393,12 +393,7 @@ TEST_F(Fostrel, DefaultsAndPaperSizesAskTheirConditionsWhereTheWordsReachThem) {
 // No value text is refused before anything is read: no target, no condition, with a set and without one.
 TEST_F(Fostrel, NoValueTextIsRefusedBeforeAnyRead) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_SPL_SetDefault", 1134},
       {"AC_PaperSize", 1041},
       {"AC_CsutomPaperSizeS", 1382},
@@ -410,17 +405,7 @@ TEST_F(Fostrel, NoValueTextIsRefusedBeforeAnyRead) {
       {"AC_Punch", 1042},
       {"AC_OutputSelection", 1168},
       {"AC_SwitchDuplexInJob", 1384},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  });
   Close();
 }
 

@@ -262,23 +262,9 @@ TEST_F(GrivoltMonoPL, StapleReadsItsTestsOnceBeforeTheWord) {
 TEST_F(GrivoltMonoPL, NoValueTextIsRefusedBeforeAnyRead) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 5000; ++id) items.push_back({id, 1});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {{"AC_SPL_SetDefault", 1134},   {"AC_PaperSource", 1000}, {"AC_PosterDivision", 1067},
+  ExpectNoValueTextReadsNothing(*h->object, {{"AC_SPL_SetDefault", 1134},   {"AC_PaperSource", 1000}, {"AC_PosterDivision", 1067},
                {"AC_UseSaddleStapler", 1165}, {"AC_Folding", 1172},     {"AC_Staple", 1006},
-               {"AC_OutputSelection", 1168}};
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-  }
+               {"AC_OutputSelection", 1168}}, 5000, 1);
   Close();
 }
 

@@ -880,6 +880,22 @@ void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordRea
   }
 }
 
+void ExpectNoValueTextReadsNothing(CDrvQvBase& object, const std::vector<ConverterKeyword>& cases, DWORD below,
+                                   LONG value) {
+  std::vector<Item> items;
+  for (DWORD id = 1; id < below; ++id) items.push_back({id, value});
+  for (const ConverterKeyword& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
+              std::vector<DWORD>{})
+        << c.converter;
+    EXPECT_EQ(answer, 0) << c.converter;
+    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
+  }
+}
+
 void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases,
                                       const std::vector<Item>& alsoInSet) {
   for (const NoValueTextCase& c : cases) {

@@ -468,6 +468,15 @@ struct NoValueTextCase {
 void ExpectNoValueTextReadsTheTargets(CDrvQvBase& object, const std::vector<NoValueTextCase>& cases,
                                       const std::vector<Item>& alsoInSet = {});
 
+// A converter by name and its keyword: given no value text it refuses before it reads anything, over a set of the
+// items 1 to `below` - 1 (each at `value`) and without a set.
+struct ConverterKeyword {
+  const char* converter;
+  LONG keyword;
+};
+void ExpectNoValueTextReadsNothing(CDrvQvBase& object, const std::vector<ConverterKeyword>& cases, DWORD below = 9000,
+                                   LONG value = 0);
+
 // A converter over a set of only the given items: an accepted word (answer 1) and the ids its reads start with.
 struct ConverterFirstReadsCase {
   std::string converter;

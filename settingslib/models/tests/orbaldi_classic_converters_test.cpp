@@ -658,12 +658,7 @@ TEST_F(OrbaldiClassicConverters, OutputStepsCompareTheWordBeforeTheirCondition) 
 // No value text is refused before anything is read: no target, no condition, with a set and without one.
 TEST_F(OrbaldiClassicConverters, NoValueTextIsRefusedBeforeAnyRead) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_OutBin", 1001},                 {"AC_OffsetCatch", 1055},            {"AC_PosterDivision", 1067},
       {"AC_PrintType", 1131},              {"AC_SintenBoxNumber", 1158},        {"AC_Staple", 1006},
       {"AC_Punch", 1042},                  {"AC_SPL_SetColorMode", 1076},       {"AC_PrintMode", 1078},
@@ -676,17 +671,7 @@ TEST_F(OrbaldiClassicConverters, NoValueTextIsRefusedBeforeAnyRead) {
       {"AC_DashedLineCycle", 1387},        {"AC_ScreenAdjust", 1396},           {"AC_Copies", 1059},
       {"AC_SpecifyPages", 1403},           {"AC_SpecifyUnits", 1404},           {"AC_SpecifyOffsetUnit", 1402},
       {"AC_SpecifyScreen", 1406},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  });
   Close();
 }
 

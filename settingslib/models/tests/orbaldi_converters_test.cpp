@@ -358,12 +358,7 @@ TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 // No value text is refused before anything is read: no target, no condition, with a set and without one.
 TEST_F(OrbaldiConverters, NoValueTextIsRefusedBeforeAnyRead) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_SPL_SetDefault", 1134},
       {"AC_PaperSize", 1041},
       {"AC_OutPaperSize", 1002},
@@ -376,17 +371,7 @@ TEST_F(OrbaldiConverters, NoValueTextIsRefusedBeforeAnyRead) {
       {"AC_OHPInsertSeetType", 1113},
       {"AC_OHPInsertSheetType", 1263},
       {"AC_OHPInsertSheetBin", 1075},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  });
   Close();
 }
 

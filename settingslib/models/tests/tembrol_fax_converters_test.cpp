@@ -585,22 +585,7 @@ TEST_F(TembrolFaxConverters, EightKSixteenKWritesThePaperThenTheOutputSize) {
 // The custom edges refuse no value text before they look their targets up, with a set and without one.
 TEST_F(TembrolFaxConverters, NoValueTextIsRefusedBeforeAnyRead) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 2000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {{"AC_CsutomPaperSizeS", 1382}, {"AC_CsutomPaperSizeL", 1383}};
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  ExpectNoValueTextReadsNothing(*h->object, {{"AC_CsutomPaperSizeS", 1382}, {"AC_CsutomPaperSizeL", 1383}}, 2000);
   Close();
 }
 

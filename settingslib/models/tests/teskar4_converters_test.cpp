@@ -266,12 +266,7 @@ TEST_F(Teskar4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 // No value text is refused before anything is read: no target, no condition, with a set and without one.
 TEST_F(Teskar4Converters, NoValueTextIsRefusedBeforeAnyRead) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_PaperSize", 1041},          {"AC_OutPaperSize", 1002},        {"AC_PaperType", 1074},
       {"AC_PaperTypeForAPS", 1182},    {"AC_PrintType", 1131},           {"AC_BarcodeMode", 1386},
       {"AC_PrintMode", 1078},          {"AC_ScreenAdjust", 1396},        {"AC_EnableMixsizePrint", 1167},
@@ -279,17 +274,7 @@ TEST_F(Teskar4Converters, NoValueTextIsRefusedBeforeAnyRead) {
       {"AC_IndependentScaling", 1429}, {"AC_ScalingVertical", 1430},     {"AC_ScalingHorizontal", 1431},
       {"AC_ClipCoordinate", 1432},     {"AC_PseudoAlphablend", 1434},    {"AC_AdjustColorBalance", 1401},
       {"AC_AdjustColorLow", 1085},     {"AC_AdjustColorMid", 1086},      {"AC_AdjustColorHigh", 1087},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  });
   Close();
 }
 

@@ -593,27 +593,12 @@ TEST_F(Teskar4Fax, CardTypeReadAtTheG4Word) {
 TEST_F(Teskar4Fax, NoValueTextIsRefusedBeforeAnyRead) {
   Use(1);
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 9000; ++id) items.push_back({id, 0});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_PaperSize", 1041},
       {"AC_OutPaperSize", 1002},
       {"AC_CsutomPaperSizeS", 1382},
       {"AC_CsutomPaperSizeL", 1383},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, nullptr, nullptr), 0) << c.converter;
-  }
+  });
   Close();
 }
 

@@ -466,12 +466,7 @@ TEST_F(VantoroConverters, DefaultsAskTheFinisherAndTheInnerTrayBeforeTheEmptyVal
 // No value text is refused before anything is read, by the converters chosen by a device option too.
 TEST_F(VantoroConverters, NoValueTextIsRefusedReadingNothing) {
   ASSERT_NE(Open(), nullptr);
-  std::vector<Item> items;
-  for (DWORD id = 1; id < 10000; ++id) items.push_back({id, 1});
-  const struct {
-    const char* converter;
-    LONG keyword;
-  } cases[] = {
+  ExpectNoValueTextReadsNothing(*h->object, {
       {"AC_PaperSize", 1041},         {"AC_OutPaperSize", 1002},
       {"AC_PaperSource", 1000},       {"AC_FrontCoverBin", 1138},
       {"AC_SeparatorSheet", 1395},    {"AC_PaperType", 1074},
@@ -479,16 +474,7 @@ TEST_F(VantoroConverters, NoValueTextIsRefusedReadingNothing) {
       {"AC_OffsetCatch", 1055},       {"AC_Staple", 1006},
       {"AC_NumOfPunchHoles", 1169},   {"AC_PrintMode", 1078},
       {"AC_EnableMixsizePrint", 1167}, {"AC_SPL_SetDefault", 1134},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, nullptr, set); }, &answer),
-              std::vector<DWORD>{})
-        << c.converter;
-    EXPECT_EQ(answer, 0) << c.converter;
-  }
+  }, 10000, 1);
   Close();
 }
 
