@@ -239,14 +239,13 @@ int CQvDdmDumarel_a::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmDumarel_a::GetDeviceInfo(DeviceInfo* info) {
-  Sleep(0);
-  CTraceScope scope(u"デバイス情報取得", u"CQvDdmDumarel_a::GetDeviceInfo()", owner_, logFlags_);
-  if (!info) return 0;
-  clearDriverDataFailed();
-  CDrvQvBase::GetDeviceInfo(info);
-  ReadDumarelDevice(*this, modelId_, info);
   // 1 whatever the frame's reader answers, but 0 when the driver data could not be built.
-  return driverDataFailed() ? 0 : 1;
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmDumarel_a::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          ReadDumarelDevice(*this, modelId_, d);
+                        },
+                        StatusSpec{{}});
 }
 
 int CQvDdmDumarel_a::SetDeviceInfo(DeviceInfo* info) {
