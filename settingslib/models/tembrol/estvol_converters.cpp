@@ -1,4 +1,4 @@
-// The hand-written converters and rule of the Estvol printers: box numbers, the device-option corrections of
+// The hand-written converters and rule of the Estvol printers: the device-option corrections of
 // the trays, the print mode and the resolution, and the paper types envelopes and cards take.
 #include <algorithm>
 #include <initializer_list>
@@ -16,19 +16,6 @@ using value_tests::OneOf;
 
 
 }  // namespace
-
-int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {435};
-  LONG n = 0;
-  // No value text is refused at once; else with a set the target is looked up once, before the number is
-  // read, and the text is written through it.
-  CAttrSet local(false);
-  if (keywordId != 1158 || !value || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) ||
-      n < 1 || n > 500)
-    return CAttrConverter::Convert(keywordId, value, set);
-  const Arg v[] = {value};
-  return set ? AssignAttributeValues(&local, v) : 1;
-}
 
 // Each looks its targets up before it reads the ROM version.
 int DEVAC_ControllerRomVersion::Convert(LONG, const char*, CAttrSet* set) {

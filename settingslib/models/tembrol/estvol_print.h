@@ -101,10 +101,9 @@ inline constexpr ConverterSpec AC_ColorModePriorityWhenBlackandWhite{"AC_ColorMo
                                                                      kColorModePriorityT, kYesNoRows};
 
 // A box number from 1 to 500; the text itself is written.
-class AC_SintenBoxNumber : public CAttrConverter {
+class AC_SintenBoxNumber : public tembrol::CBoxNumberConverter {
  public:
-  explicit AC_SintenBoxNumber(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxNumber") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_SintenBoxNumber(CMemberLists& owner) : CBoxNumberConverter(owner, 500) {}
 };
 
 // ---- device options

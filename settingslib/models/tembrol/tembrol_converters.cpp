@@ -1,5 +1,5 @@
-// The hand-written converters of CQvDdmTembrol: the confidential box number and the staple and punch
-// positions.
+// The hand-written converters of CQvDdmTembrol: the confidential box number (Estvol's too, to 500) and the
+// staple and punch positions.
 #include <span>
 #include <string>
 
@@ -13,14 +13,14 @@ namespace tembrol {
 using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
 
-int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+int CBoxNumberConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
   // No value text is refused at once; else the target is looked up once, before the number is read, and the
   // text is written through it.
   CAttrSet local(false);
   if (keywordId != 1158 || !value || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) ||
-      n < 1 || n > 200)
+      n < 1 || n > most_)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return set ? AssignAttributeValues(&local, v) : 1;

@@ -515,11 +515,19 @@ inline constexpr ConverterSpec AC_DisplayOversizePaper{"AC_DisplayOversizePaper"
 inline constexpr ConverterSpec AC_UseDmColor{"AC_UseDmColor", 1424, kUseDmColorT, kYesNoRows};
 inline constexpr ConverterSpec AC_DisplayWarning{"AC_DisplayWarning", 1425, kDisplayWarningT, kYesNoRows};
 
-// A confidential box number from 1 to 200; the text itself is written.
-class AC_SintenBoxNumber : public CAttrConverter {
+// A confidential box number from 1 to `most`; the text itself is written.
+class CBoxNumberConverter : public CAttrConverter {
  public:
-  explicit AC_SintenBoxNumber(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxNumber") {}
+  CBoxNumberConverter(CMemberLists& owner, LONG most) : CAttrConverter(owner, "AC_SintenBoxNumber"), most_(most) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  LONG most_;
+};
+// From 1 to 200.
+class AC_SintenBoxNumber : public CBoxNumberConverter {
+ public:
+  explicit AC_SintenBoxNumber(CMemberLists& owner) : CBoxNumberConverter(owner, 200) {}
 };
 
 // ---- finishing: the device's finisher kind (807), inner output tray (798), booklet unit (794), punch unit
