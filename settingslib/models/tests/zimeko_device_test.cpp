@@ -186,9 +186,9 @@ TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
 
 namespace {
 
-// The items each device-option converter reads, in order: the finisher converter's type once, first; an item
-// that two numbered steps test is asked by each step reached. Gathering the targets looks at each once, a write
-// at each twice.
+// The items each device-option converter reads, in order: an item that two numbered steps test is asked by each
+// step reached, the finisher type by each of the finisher converter's five steps. Gathering the targets looks at
+// each once, a write at each twice.
 TEST_F(ZimekoDevice, OptionConvertersReadEachStepsConditions) {
   const std::vector<Item> finishing = {{266, 23}, {444, 14}, {326, 4870}, {344, 0}, {4097, 4}, {4099, 1}};
   auto with = [&](DWORD id, LONG value) {
@@ -210,13 +210,21 @@ TEST_F(ZimekoDevice, OptionConvertersReadEachStepsConditions) {
        reads({paper, {9502, 9502, 807, 780, 262}, write(paper)})},
       {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 0}, {780, 0}},
        reads({paper, {9502, 9502, 807}})},
-      {"DEVAC_Finisher", with(807, 0), reads({{807}, bins, {266}, write(bins), {444}, write(bins), write(bins)})},
-      {"DEVAC_Finisher", with(807, 11), reads({{807}, bins, {266}, write(bins), {326}, write(bins), write(bins)})},
+      {"DEVAC_Finisher", with(807, 0),
+       reads({{807}, bins, {266}, write(bins), {444}, write(bins), write(bins), {807, 807, 807, 807}})},
+      {"DEVAC_Finisher", with(807, 11),
+       reads({{807, 807}, bins, {266}, write(bins), {326}, write(bins), write(bins), {807, 807, 807}})},
       {"DEVAC_Finisher", with(807, 7),
-       reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds), {326}, write(folds)})},
+       reads({{807, 807, 807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds), {326},
+              write(folds), {807, 807}})},
       {"DEVAC_Finisher", with(807, 17),
-       reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds)})},
-      {"DEVAC_Finisher", with(807, 16), reads({{807, 326, 326}, write({326})})},
+       reads({{807, 807, 807, 807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds),
+              {807}})},
+      {"DEVAC_Finisher", with(807, 16), reads({{807, 807, 807, 807, 807, 326, 326}, write({326})})},
+      // A step whose targets are not all there ends the update: no later step asks the type.
+      {"DEVAC_Finisher", {{807, 0}, {266, 23}, {444, 14}, {326, 4870}}, {807, 266, 444, 326},
+       {{807, 0}, {266, 23}, {444, 14}, {326, 4870}}},
+      {"DEVAC_Finisher", {{807, 16}}, {807, 807, 807, 807, 807}, {{807, 16}}},
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 16}, {262, 11}, {8, 9}, {326, 771}},
        reads({{326, 807, 807, 262, 326}, write({326})})},
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807, 807}},

@@ -118,27 +118,33 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType, kStaplePosition};
   static constexpr DWORD kStapleTarget[] = {kStaplePosition};
   auto stapleLess = [set] { return OneOf(GetAttrInt(set, kStaplePosition), kStapleLessCodes); };
-  const LONG finisher = GetAttrInt(set, kFinisher);
-  if (finisher == 0) {
+  // Each step asks the finisher type anew; a step whose targets are not all there ends the update.
+  if (Is(set, kFinisher, 0)) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
     if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
     t.Write(std::array<Arg, 4>{_, _, 0, 0});
-  } else if (finisher == 11) {
+  }
+  if (Is(set, kFinisher, 11)) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
     if (stapleLess()) t.Write(std::array<Arg, 4>{_, _, 0, _});
     t.Write(std::array<Arg, 4>{_, 0, _, 0});
-  } else if (finisher == 7 || finisher == 17) {
+  }
+  auto folder = [&](bool stapleLessStep) {
     Targets t(set, kFolderTargets);
-    if (!t) return 1;
+    if (!t) return false;
     if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 4>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _, _});
     if (Is(set, kOutputSelection, 14)) t.Write(std::array<Arg, 4>{_, 0, _, _});
     if (Is(set, kFoldingType, 4) && Is(set, kFoldingDirection, 1)) t.Write(std::array<Arg, 4>{_, _, 0, _});
-    if (finisher == 7 && stapleLess()) t.Write(std::array<Arg, 4>{_, _, _, 0});
-  } else if (finisher == 16) {
+    if (stapleLessStep && stapleLess()) t.Write(std::array<Arg, 4>{_, _, _, 0});
+    return true;
+  };
+  if (Is(set, kFinisher, 7) && !folder(true)) return 1;
+  if (Is(set, kFinisher, 17) && !folder(false)) return 1;
+  if (Is(set, kFinisher, 16)) {
     Targets t(set, kStapleTarget);
     if (t && stapleLess()) t.Write(std::array<Arg, 1>{0});
   }
