@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace morvick {
@@ -74,8 +75,9 @@ inline constexpr auto kDuplexTypeRows =
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows};
 
-// 15 and 16. The binding side by the turn of the printed sheet, and against the duplex edge.
-inline constexpr GroupTest kSheetInPortrait = PortraitTest<&CQvDdmMorvick::LO_CSR_IS_PAPER_IN_PORTRAIT>;
+// 15 and 16. The binding side by the turn of the printed sheet, and against the duplex edge; the rules hand the
+// operation an unset flag, and the orientation decides only where the pages per sheet leave it open.
+inline constexpr GroupTest kSheetInPortrait = PortraitWhereAnsweredTest<&CQvDdmMorvick::LO_CSR_IS_PAPER_IN_PORTRAIT>;
 inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
     OwnedBy(common::MarginSideNupOrientation<kSheetInPortrait>, kOwner);
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
