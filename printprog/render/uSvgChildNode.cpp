@@ -126,8 +126,8 @@ void CSvgChildNode::readNode(pugi::xml_node node) {
   applyRules(uname);
   if (query) query(node);
   a.readAttrs(node);
+  // Taken in the world transform the clip's children left, the identity after a drawn one.
   if (a.css->clipPath && a.css->isClipReset) {
-    gra->ResetTransform();
     gra->SetClip(*a.css->clipPath);
     a.css->clipPath.reset();
   }

@@ -698,6 +698,23 @@ TEST(SvgChildNode, ClipsIntersectAndEndWithTheElement) {
   EXPECT_EQ(pixel(s.get(), 175, 175), 0x00FF00u);  // the child's end removed all clipping
 }
 
+// The clip is taken in the world transform that its collection leaves: after a drawn child that is the page's,
+// after a skipped last child the transform that child set.
+TEST(SvgChildNode, ClipTakesTheTransformItsCollectionLeaves) {
+  struct Case {
+    const char* lastChild;
+    uint32_t inside, outside;  // at (125, 25) and (25, 25)
+  } cases[] = {{"", 0xFFFFFF, 0xFFFFFF}, {"<metadata/>", 0xFF0000, 0xFFFFFF}};
+  for (const Case& c : cases) {
+    const std::string body = std::string(R"~(<g transform="translate(100,0)"><defs><clipPath id="c">
+        <rect width="50" height="50"/>)~") + c.lastChild + R"~(</clipPath></defs>
+        <rect clip-path="url(#c)" width="200" height="200" fill="#ff0000"/></g>)~";
+    Surface s = renderOurs(svgDoc(body), kSize, kSize, 1.0, 254);
+    EXPECT_EQ(pixel(s.get(), 125, 25), c.inside) << c.lastChild;
+    EXPECT_EQ(pixel(s.get(), 25, 25), c.outside) << c.lastChild;
+  }
+}
+
 TEST(SvgChildNode, ElementHandlersPlugIn) {
   int images = 0;
   CSvgChildNode::setElementHandler(u"image", [&](CSvgChildNode&, pugi::xml_node n) {
