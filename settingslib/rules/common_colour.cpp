@@ -13,7 +13,8 @@ CObjectAdjustConverter::CObjectAdjustConverter(CMemberLists& owner, const char* 
 
 int CObjectAdjustConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kWords[] = {"All", "Text", "Graph", "Image"};
-  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  // No text is refused before anything is read.
+  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
   // With a set the targets are looked up first, before the value is read.
   CAttrSet local(false);
   if (set && !GatherTargets(set, targets_, local)) return 0;
@@ -35,9 +36,8 @@ CToneLevelConverter::CToneLevelConverter(CMemberLists& owner, const char* name, 
 
 int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kColours[] = {"Black", "Cyan", "Magenta", "Yellow"};
-  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
-  // A family's black-only tone refuses no value text before it looks anything up.
-  if (blackOnly_ && !value) return CAttrConverter::Convert(keywordId, value, set);
+  // No text is refused before anything is read.
+  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
   // With a set the targets are looked up first, before the value is read.
   const DWORD blackTargets[] = {targets_[0], 391, 483};
   const DWORD allTargets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};
@@ -65,11 +65,12 @@ int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* se
 
 int AC_ICCProfileMonitorFile::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {289, 471};
-  if (keywordId != 1091) return CAttrConverter::Convert(keywordId, value, set);
+  // No text is refused before anything is read.
+  if (keywordId != 1091 || !value) return CAttrConverter::Convert(keywordId, value, set);
   // With a set the targets are looked up first, before the value is read.
   CAttrSet local(false);
   if (set && !GatherTargets(set, kTargets, local)) return 0;
-  if (!value || std::strlen(value) > 128) return CAttrConverter::Convert(keywordId, value, set);
+  if (std::strlen(value) > 128) return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value, *value ? 1 : 0};
   return set ? AssignAttributeValues(&local, v) : 1;
 }

@@ -62,8 +62,8 @@ inline constexpr ConverterSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 14
 
 // A tone level: "Black", "Cyan", "Magenta" or "Yellow", then a step s in brackets (-3 to 3), written as the bit
 // 2^(s+3) shifted into the tone's byte; the colour index goes to 391 and colour balance (483) is switched on.
-// With `blackOnly` the colour names other than "Black" are refused and only the black target is written, and
-// no value text is refused before the targets are looked up.
+// No value text is refused before anything is looked up. With `blackOnly` the colour names other than "Black"
+// are refused and only the black target is written.
 class CToneLevelConverter : public CAttrConverter {
  public:
   // Targets: Black, Cyan, Magenta, Yellow of the tone.

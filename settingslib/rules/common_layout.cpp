@@ -28,18 +28,24 @@ constexpr DWORD kNupTargets[] = {295, 264, 7};
 
 }  // namespace
 
-CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp, bool targetsFirst)
-    : CAttrConverter(owner, name), keywordId_(keywordId), nineUp_(nineUp), targetsFirst_(targetsFirst) {}
+CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp, bool targetsFirst,
+                             bool missingAsEmpty)
+    : CAttrConverter(owner, name),
+      keywordId_(keywordId),
+      nineUp_(nineUp),
+      targetsFirst_(targetsFirst),
+      missingAsEmpty_(missingAsEmpty) {}
 
 int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  if (!value && missingAsEmpty_) value = "";
+  // No text is refused before anything is read.
+  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
   if (targetsFirst_ && set && !GatherTargets(set, kNupTargets, local)) return 0;
   const auto write = [&](std::span<const Arg> v) {
     if (!targetsFirst_) return WriteTargets(set, kNupTargets, v);
     return set ? AssignAttributeValues(&local, v) : 1;
   };
-  if (!value) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "1Up") == 0) {
     const Arg v[] = {1, 0, kAnyValue};
     return write(v);

@@ -69,17 +69,19 @@ inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRow
 
 // The N-up words: a count, an arrangement and an optional orientation suffix ("4Up-GyakuYOKO-LAND"); with
 // `nineUp` the counts include 9. With `targetsFirst` the three targets are looked up before the value is
-// compared (a missing one refuses every word) and the word writes through that lookup.
+// compared (a missing one refuses every word) and the word writes through that lookup. No value text is
+// refused before anything is read, or with `missingAsEmpty` taken as the empty text.
 class CNupConverter : public CAttrConverter {
  public:
   CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp = false,
-                bool targetsFirst = false);
+                bool targetsFirst = false, bool missingAsEmpty = false);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   LONG keywordId_;
   bool nineUp_;
   bool targetsFirst_;
+  bool missingAsEmpty_;
 };
 class AC_FitToOutPaper : public CNupConverter {
  public:
@@ -98,6 +100,17 @@ class AC_FitToOutPaperTargetsFirst : public CNupConverter {
 class AC_NupTargetsFirst : public CNupConverter {
  public:
   explicit AC_NupTargetsFirst(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053, false, true) {}
+};
+// The same for a class that takes a missing value text as the empty one.
+class AC_FitToOutPaperTargetsFirstNoTextAsEmpty : public CNupConverter {
+ public:
+  explicit AC_FitToOutPaperTargetsFirstNoTextAsEmpty(CMemberLists& owner)
+      : CNupConverter(owner, "AC_FitToOutPaper", 1003, false, true, true) {}
+};
+class AC_NupTargetsFirstNoTextAsEmpty : public CNupConverter {
+ public:
+  explicit AC_NupTargetsFirstNoTextAsEmpty(CMemberLists& owner)
+      : CNupConverter(owner, "AC_Nup", 1053, false, true, true) {}
 };
 // The same with nine pages per sheet.
 class AC_FitToOutPaperNineUp : public CNupConverter {

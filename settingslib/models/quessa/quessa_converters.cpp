@@ -7,7 +7,8 @@ AC_PaperSize::AC_PaperSize(CMemberLists& owner)
     : CAttrConverter(owner, "AC_PaperSize"), words_(std::make_unique<CTableConverter>(owner, kPaperSizeWords)) {}
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != kPaperSizeWords.keywordId) return CAttrConverter::Convert(keywordId, value, set);
+  // No text is refused before anything is read or cleared.
+  if (keywordId != kPaperSizeWords.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   if (set) {
     CAttrSet local(false);
     if (!GatherTargets(set, kPaperSizeT, local)) return CAttrConverter::Convert(keywordId, value, set);
@@ -27,7 +28,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int CScaleConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The target first, whatever the number.
   const DWORD targets[] = {target_};
   CAttrSet local(false);

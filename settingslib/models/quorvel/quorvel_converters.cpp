@@ -95,13 +95,13 @@ int ConvertSize(CAttrConverter& self, const SizeSteps& steps, std::span<const DW
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kRotate[] = {437};
   static constexpr Arg kCleared[] = {0};
-  if (keywordId != 1041) return CAttrConverter::Convert(keywordId, value, set);
+  // No text is refused before anything is read or cleared.
+  if (keywordId != 1041 || !value) return CAttrConverter::Convert(keywordId, value, set);
   if (set && AttrValueIn(set, 498, kOne)) {
     // The rotation is looked up once and cleared through it.
     CAttrSet rotate(false);
     if (GatherTargets(set, kRotate, rotate)) AssignAttributeValues(&rotate, kCleared);
   }
-  if (!value) return CAttrConverter::Convert(keywordId, value, set);
   return ConvertSize(*this, kPaperSizeSteps, kPaperSizeT, keywordId, value, set);
 }
 

@@ -74,7 +74,7 @@ constexpr std::span<const ModuleTrayWord> kModuleTrays[] = {kModule1, kModule2, 
 
 int CModuleTrayConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
-  if (keywordId != spec_.keywordId) return refuse();
+  if (keywordId != spec_.keywordId || !value) return refuse();
   const DWORD targets[] = {spec_.target};
   CAttrSet local(false);
   if (set && !GatherTargets(set, targets, local)) return refuse();
@@ -83,7 +83,6 @@ int CModuleTrayConverter::Convert(LONG keywordId, const char* value, CAttrSet* s
     const Arg values[] = {tray};
     return AssignAttributeValues(&local, values);
   };
-  if (!value) return refuse();
   if (spec_.withAuto && lstrcmpiA(value, "Auto") == 0) return accept(words::kAutoTray);
   if (lstrcmpiA(value, "Tray1") == 0) return accept(words::kTray1);
   if (lstrcmpiA(value, "MSI") == 0) return accept(words::kMsi);

@@ -1,6 +1,8 @@
 // The Desprin, Fostrel, Dumarel version-up, Ilmavar and Orbaldi2 classes' own converters: no value text does what the
-// empty text does (answer with a set and without one, every read in order, every value after).
+// empty text does (answer with a set and without one, every read in order, every value after). Every other
+// converter of every class refuses it before it reads anything.
 #include <memory>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "settingslib/catalogue/fostrel_drivers.h"
 #include "settingslib/catalogue/ilmavar_drivers.h"
 #include "settingslib/models/tests/desprin_items.h"
+#include "settingslib/models/tests/every_class.h"
 #include "settingslib/models/tests/fostrel_items.h"
 #include "settingslib/models/tests/ilmavar_items.h"
 #include "settingslib/models/tests/noted_values.h"
@@ -141,6 +144,70 @@ TEST_F(NoValueText, IsTheEmptyText) {
       EXPECT_EQ(record[1].after, record[0].after);
     }
   }
+}
+
+// The classes whose own converters take a missing value text as the empty one (a name that begins so).
+constexpr std::string_view kEmptyTextClasses[] = {
+    "CQvDdmDesprin",    "CQvDdmMirvash",    "CQvDdmGlimsa",     "CQvDdmIlmavar",   "CQvDdmOrbaldi2",
+    "CQvDdmDumarelVup_a", "CQvDdmFostrel_aFAX", "CQvDdmFostrelKZT6_FAX", "CQvDdmFostrelKZT6PL_FAX",
+    "CQvDdmSorquinIII", "CQvDdmSorquinK",   "CQvDdmTolbrisk",   "CQvDdmRenvoltIII", "CQvDvmdRZ",
+};
+bool TakesNoTextAsEmpty(const std::string& className) {
+  for (std::string_view prefix : kEmptyTextClasses)
+    if (className.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+class NoValueTextEveryClass : public EveryClassTest {};
+
+// Every setting converter of every class, under every keyword, given no value text: it answers 0 with a set
+// and without one and reads nothing; in a class that takes a missing text as the empty one it may instead do
+// exactly what the empty text does.
+TEST_F(NoValueTextEveryClass, RefusedBeforeAnyReadUnlessTakenAsTheEmptyText) {
+  size_t classes = 0, calls = 0, asEmpty = 0;
+  for (const RegisteredClass& k : EveryClass()) {
+    if (k.win9x || !InstallClass(k)) continue;
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ++classes;
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (DWORD id = 1; id < 10000; ++id) set.Add(id, std::make_unique<NotedInt>(id, 1, reads));
+    for (DWORD id = 36865; id < 36875; ++id) set.Add(id, std::make_unique<NotedText>(id, "", reads));
+    const size_t count = h->object->converters.size();
+    for (size_t i = 0; i < count; ++i)
+      for (LONG keyword = 1000; keyword < 1500; ++keyword) {
+        CAttrConverter* c = h->object->converters[i];
+        reads.clear();
+        ++calls;
+        const int answer = c->Convert(keyword, nullptr, &set);
+        const int withoutSet = c->Convert(keyword, nullptr, nullptr);
+        if (answer == 0 && withoutSet == 0 && reads.empty()) continue;
+        const std::string where = k.className + " " + c->name() + " " + std::to_string(keyword);
+        if (!TakesNoTextAsEmpty(k.className)) {
+          ADD_FAILURE() << where << ": answers " << answer << "/" << withoutSet << " after " << reads.size()
+                        << " reads";
+          continue;
+        }
+        ++asEmpty;
+        CallRecord record[2];
+        for (int n = 0; n < 2; ++n) {
+          Close();
+          ASSERT_NE(Open(), nullptr);
+          record[n] = Record(*h->object->converters[i], keyword, n ? nullptr : "");
+        }
+        EXPECT_EQ(record[1].answer, record[0].answer) << where;
+        EXPECT_EQ(record[1].answerWithoutSet, record[0].answerWithoutSet) << where;
+        EXPECT_EQ(record[1].reads, record[0].reads) << where;
+        EXPECT_EQ(record[1].after, record[0].after) << where;
+        Close();
+        ASSERT_NE(Open(), nullptr);
+      }
+    Close();
+  }
+  EXPECT_GT(classes, 250u);
+  EXPECT_GT(asEmpty, 100u);
+  RecordProperty("calls", static_cast<int>(calls));
 }
 
 }  // namespace

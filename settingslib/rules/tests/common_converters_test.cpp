@@ -188,6 +188,42 @@ TEST(ToneLevelConverter, BlackOnlyRefusesNoValueTextBeforeItsTargets) {
   }
 }
 
+// Given no value text, every common converter and each variant the families pick refuses it before it reads
+// anything, with a set and without one, whatever the keyword.
+TEST(CommonConverters, RefuseNoValueTextBeforeAnyRead) {
+  Owner o;
+  AddConverters(o, CommonConverters());
+  std::vector<CAttrConverter*> converters = o.converters;
+  converters.push_back(&o.Make<common::AC_NupTargetsFirst>());
+  converters.push_back(&o.Make<common::AC_FitToOutPaperTargetsFirst>());
+  converters.push_back(&o.Make<common::AC_NupNineUpTargetsFirst>());
+  converters.push_back(&o.Make<common::AC_FitToOutPaperNineUpTargetsFirst>());
+  converters.push_back(&o.Make<common::AC_NupNineUp>());
+  converters.push_back(&o.Make<common::AC_AdjustColorLowBlack>());
+  ASSERT_GE(converters.size(), 130u);
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  for (DWORD id = 1; id < 10000; ++id) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 1, reads));
+  for (DWORD id = 36865; id < 36875; ++id) set.Add(id, std::make_unique<modeltest::NotedText>(id, "", reads));
+  for (CAttrConverter* c : converters)
+    for (LONG keyword = 1000; keyword < 1500; ++keyword) {
+      reads.clear();
+      EXPECT_EQ(c->Convert(keyword, nullptr, &set), 0) << c->name() << " " << keyword;
+      EXPECT_EQ(reads, std::vector<DWORD>{}) << c->name() << " " << keyword;
+      EXPECT_EQ(c->Convert(keyword, nullptr, nullptr), 0) << c->name() << " " << keyword;
+    }
+  reads.clear();
+  for (DWORD id : {274u, 289u, 295u, 391u, 402u, 471u}) EXPECT_EQ(GetAttrInt(&set, id), 1) << id;
+  // A class that takes a missing text as the empty one looks the N-up targets up, as for the empty text.
+  for (CAttrConverter* c : {static_cast<CAttrConverter*>(&o.Make<common::AC_NupTargetsFirstNoTextAsEmpty>()),
+                            static_cast<CAttrConverter*>(&o.Make<common::AC_FitToOutPaperTargetsFirstNoTextAsEmpty>())})
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+      reads.clear();
+      EXPECT_EQ(c->Convert(c->name() == "AC_Nup" ? 1053 : 1003, value, &set), 0) << c->name();
+      EXPECT_EQ(reads, (std::vector<DWORD>{295, 264, 7})) << c->name();
+    }
+}
+
 // The bracket and file converters look their targets up, in order, before they read the value: a value they
 // refuse still reads every target once, and an accepted one then writes them (a check pass and a write pass).
 TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
@@ -209,7 +245,7 @@ TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
   } cases[] = {
       {&contrast, 1084, "Text[-101]", 0, {282, 283, 284, 285}},
       {&mid, 1086, "Magenta[4]", 0, midTargets},
-      {&mid, 1086, nullptr, 0, midTargets},
+      {&mid, 1086, nullptr, 0, {}},
       {&mid, 1086, "Magenta[-3]", 1, midWritten},
       {&lowBlack, 1085, "Cyan[0]", 0, {401, 391, 483}},
       {&monitorFile, 1091, tooLong.c_str(), 0, {289, 471}},
