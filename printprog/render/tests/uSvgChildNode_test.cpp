@@ -715,6 +715,19 @@ TEST(SvgChildNode, ClipTakesTheTransformItsCollectionLeaves) {
   }
 }
 
+// An element-name rule with an empty item is read up to that item, logged, and read again after the element's
+// own attributes; the element is drawn with what was read and the drawing goes on.
+TEST(SvgChildNode, AFaultyRuleStopsTheRuleNotThePage) {
+  const char* body = R"~(<style>rect{fill:#0000ff;;stroke:#ff0000}</style>
+      <rect width="50" height="50" fill="#00ff00"/><circle cx="125" cy="25" r="20" fill="#00ff00"/>)~";
+  const size_t before = logCount(u"err attr.");
+  Surface s = renderOurs(svgDoc(body), kSize, kSize, 1.0, 254);
+  EXPECT_EQ(pixel(s.get(), 25, 25), 0x0000FFu);
+  EXPECT_EQ(pixel(s.get(), 1, 1), 0x0000FFu);  // no red stroke
+  EXPECT_EQ(pixel(s.get(), 125, 25), 0x00FF00u);
+  EXPECT_EQ(logCount(u"err attr.") - before, 2u);
+}
+
 TEST(SvgChildNode, ElementHandlersPlugIn) {
   int images = 0;
   CSvgChildNode::setElementHandler(u"image", [&](CSvgChildNode&, pugi::xml_node n) {
