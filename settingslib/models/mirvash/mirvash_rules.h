@@ -10,6 +10,7 @@
 #include "settingslib/rules/device_fallback_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/tray_fallback_kit.h"
 
@@ -236,7 +237,7 @@ inline constexpr Arg kMarginLandscapeRows[] = {
     2, P,
 };
 inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kMarginPortraitRows, PortraitWhereAnsweredTest<&CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginLandscapeRows},
 };
 inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
@@ -274,7 +275,7 @@ inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
 using common::kMarginDuplexPortraitRows;
 using common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
-    {0, 0, kMarginDuplexPortraitRows, PortraitTest<&CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kMarginDuplexPortraitRows, PortraitWhereAnsweredTest<&CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginDuplexLandscapeRows},
 };
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
