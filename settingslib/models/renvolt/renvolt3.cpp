@@ -94,26 +94,19 @@ int CQvDdmRenvoltIII::CreatePrinterDC(HDC* dc) {
   CreatePDInfo();
   const int property = CreateVexoPropFile();
   const int once = CreateOneTimeFile();
-  int result = property && once ? 1 : 0;
+  const int result = property && once ? 1 : 0;
   if (CheckDriverVersion()) ApplyFaxSendEntry();
-  // No work file outlives a failed creation.
-  const auto dropFiles = [this] {
-    CQvDdmBase::DeleteVexoPropFile(std::string());
-    CQvDdmBase::DeleteOneTimeFile(std::string());
-  };
-  if (!UpdatePrinter(0, 0)) {
-    dropFiles();
-    return 0;
-  }
+  // A refused update leaves the work files in place.
+  if (!UpdatePrinter(0, 0)) return 0;
   const std::vector<BYTE> dm = CollatedDevmode(MasterDevmode());
   *dc = CreateDCA("WINSPOOL", printerName_, nullptr,
                   dm.empty() ? nullptr : reinterpret_cast<const DEVMODEA*>(dm.data()));
-  // Only a context that was made is counted and answers 1.
-  if (*dc)
-    ++openDcCount_;
-  else
-    result = 0;
-  if (!result) dropFiles();
+  // Every attempt is counted; the answer tells only whether the work files were written.
+  ++openDcCount_;
+  if (!result) {
+    CQvDdmBase::DeleteVexoPropFile(std::string());
+    CQvDdmBase::DeleteOneTimeFile(std::string());
+  }
   scope.TraceResult(u"Result", result);
   return result;
 }

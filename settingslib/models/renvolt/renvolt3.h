@@ -13,7 +13,8 @@ class CQvDdmRenvoltIII : public CQvDdmRenvolt {
   ~CQvDdmRenvoltIII() override;
 
   // The fax work files, the printer update, then a device context from the driver data's device mode with
-  // collation flagged; 0 (the files deleted) when the files, the update or the context cannot be had.
+  // collation flagged, each attempt counted; 1 when the files were written (else they are deleted), 0 at once
+  // when the update fails.
   int CreatePrinterDC(HDC* dc) override;
   // The printer update, then the context reset with collation and the paper source flagged and the device
   // mode handed back to the driver data; 0 when the update or the reset fails.

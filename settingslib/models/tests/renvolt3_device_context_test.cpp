@@ -15,6 +15,7 @@
 #include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/models/renvolt/renvolt3fax.h"
 #include "settingslib/models/tests/renvolt3_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 extern "C" {
 HDC qvPAPI_CreateDC(ApiHandle*);
@@ -101,26 +102,61 @@ TEST_F(RenvoltIIIContext, CreatedWithCollationFlaggedInACopy) {
   Close();
 }
 
-// A refused printer update and a refused context answer 0, count nothing and leave no work file.
-TEST_F(RenvoltIIIContext, FailuresLeaveNoFiles) {
-  Given({{4121, 1}, {295, 2}});  // offset by pages with two pages per sheet
-  OpenWith(NoCollateFlag);
-  EXPECT_EQ(h->object->UpdatePrinter(0, 0), 0);
-  HDC dc = nullptr;
-  EXPECT_EQ(h->object->CreatePrinterDC(&dc), 0);
-  EXPECT_EQ(dc, nullptr);
-  EXPECT_EQ(h->object->openDcCount(), 0);
-  EXPECT_EQ(WorkFiles(), 0u);
-  Close();
+// A refused printer update answers 0 at once: no context, nothing counted, no result traced, and the work files
+// stay. Past the update every attempt at a context is counted, and the answer tells only whether the work files
+// were written: a refused context answers 1 with the files kept, unwritten files answer 0 with a context made.
+TEST_F(RenvoltIIIContext, AnswerFollowsTheWorkFilesAndEveryAttemptCounts) {
+  const struct {
+    const char* what;
+    std::vector<Item> given;
+    std::function<void(DEVMODEA&)> mode;
+    bool withoutPropertyPath;
+    int answer;
+    bool made;
+    int counted;
+    size_t files;
+    bool resultTraced;
+  } cases[] = {
+      {"refused update", {{4121, 1}, {295, 2}}, NoCollateFlag, false, 0, false, 0, 1, false},
+      {"refused context", {}, Refused, false, 1, false, 1, 1, true},
+      {"files not written", {}, NoCollateFlag, true, 0, true, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The files a case before left.
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(faxfiles::Folder(), ec)) std::filesystem::remove(e, ec);
+    StartItems();
+    SetInt(257, 0x5250);
+    for (const Item& i : c.given) SetInt(i.id, i.value);
+    if (c.withoutPropertyPath) CMemoryItems::items.erase(374);
+    OpenWith(c.mode, kLogTrace | kLogVerbose);
+    HDC dc = nullptr;
+    int answer = -1;
+    std::vector<std::string> own;
+    {
+      SinkScope s;
+      const int depth = TraceDepth();
+      answer = h->object->CreatePrinterDC(&dc);
+      own = OwnTraceLines(s.sink, depth);
+    }
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(dc != nullptr, c.made);
+    EXPECT_EQ(h->object->openDcCount(), c.counted);
+    EXPECT_EQ(WorkFiles(), c.files);
+    EXPECT_EQ(std::count_if(own.begin(), own.end(), [](const std::string& l) { return l.starts_with("Result"); }),
+              c.resultTraced ? 1 : 0);
+    if (dc) EXPECT_EQ(h->object->DeletePrinterDC(dc, 1), 1);
+    Close();
+  }
+}
 
-  StartItems();
-  SetInt(257, 0x5250);
+// Through the export: a refused context leaves the handle without one, and the object counts the attempt.
+TEST_F(RenvoltIIIContext, RefusedContextThroughTheExport) {
   OpenWith(Refused);
-  EXPECT_EQ(h->object->UpdatePrinter(0, 0), 1);  // the settings pass; the spooler refuses the context
   EXPECT_EQ(qvPAPI_CreateDC(h), nullptr);
   EXPECT_EQ(h->dc, nullptr);
-  EXPECT_EQ(h->object->openDcCount(), 0);
-  EXPECT_EQ(WorkFiles(), 0u);
+  EXPECT_EQ(h->object->openDcCount(), 1);
   Close();
 }
 
