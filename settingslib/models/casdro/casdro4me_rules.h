@@ -7,6 +7,7 @@
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
 
 namespace casdro {
@@ -109,9 +110,11 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE_Casdro4Me{"CSR_PAPERSIZEtoPAPE
                                                             A, ThickPaperForEnvelopes};
 
 // 9. On a portrait sheet no short left, short right, long upper or long bottom binding side; on a landscape
-// sheet no short upper, short bottom, long left or long right.
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
-    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
+// sheet no short upper, short bottom, long left or long right; the operation gets an unset flag, and the
+// orientation decides only where the pages per sheet leave it open.
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION = common::OwnedBy(
+    common::MarginSideNupOrientation<PortraitWhereAnsweredTest<&CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT>>,
+    kOwner);
 
 // ---- device-option converters
 

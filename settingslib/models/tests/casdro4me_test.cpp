@@ -250,6 +250,19 @@ TEST_F(Casdro4MeTest, BindingSideBySheet) {
                              });
 }
 
+// The binding-side rule calls the portrait operation right after its input, with nothing read before it (the
+// orientation read again only where the pages per sheet leave the flag open), then its rows.
+TEST_F(Casdro4MeTest, BindingSideAsksThePortraitOperationFirst) {
+  Casdro4MeItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_MARGINSIDEtoNUP_ORIENTATION", {
+      {{{267, 4}, {295, 1}, {7, 1}}, 0, {267, 295, 7, 267}},
+      {{{267, 4}, {295, 9}, {7, 2}}, 1, {267, 295, 7, 267, 267, 267, 267}},
+      {{{267, 4}, {295, 3}, {7, 1}}, 0, {267, 295, 7, 7, 267}},
+  });
+  Close();
+}
+
 // The print type looks its targets up, then compares the word, and asks the hard disk, then the RAM disk, only
 // for a word that needs them; the paper size's steps before the word follow its targets.
 TEST_F(Casdro4MeTest, PrintTypeAndPaperSizeLookTheirTargetsUpFirst) {
