@@ -6,6 +6,7 @@
 #include "settingslib/models/sorquin/sorquin4_rules.h"
 #include "settingslib/models/sorquin/sorquin5.h"
 #include "settingslib/models/vantoro/vantoro2fo_rules.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/turn_blocks_kit.h"
 
 namespace sorquin5 {
@@ -343,9 +344,10 @@ inline constexpr auto kZFoldStapleLying = words::Rows(kZFoldStapleAnyRows, kZFol
 inline constexpr Arg kZFoldOffRows[] = {X, X, A};
 inline constexpr RuleGroup kZFoldStapleGroups[] = {
     {0, 0, kZFoldStapleUpright}, {0, 0, kZFoldStapleLying}, {0, 0, kZFoldOffRows}};
-// The sheet's turn is asked first, on every check; without Z-folding (497) every position is allowed.
+// The sheet's turn is asked first, on every check, with an unset flag (the orientation decides only where the
+// pages per sheet leave it open); without Z-folding (497) every position is allowed.
 inline int ZFoldStapleRows(CMemberLists& owner, CAttrSet& set) {
-  const bool upright = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+  const bool upright = PortraitWhereAnsweredTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
   if (GetAttrInt(&set, 497) != 1) return 2;
   return upright ? 0 : 1;
 }

@@ -364,6 +364,17 @@ TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {
   Close();
 }
 
+// The Z-fold staple rule calls the portrait operation right after its inputs, with nothing read before it (the
+// orientation read again only where the pages per sheet leave the flag open), then the Z-folding.
+TEST_F(Sorquin5, ZFoldStapleReadsNothingBeforeTheTurn) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {
+      {{{326, 2313}, {4098, 0}, {497, 0}, {295, 1}, {7, 1}}, 1, {326, 4098, 295, 7, 497}},
+      {{{326, 2313}, {4098, 0}, {497, 0}, {295, 3}, {7, 1}}, 1, {326, 4098, 295, 7, 7, 497}},
+  });
+  Close();
+}
+
 // The staple and punch rule asks this class's own sheet turn: three holes first of all, four holes only when
 // no collision of every sheet holds; two holes never.
 TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
