@@ -6,6 +6,7 @@
 #include "settingslib/models/grivolt/grivoltii_vup.h"
 #include "settingslib/models/grivolt3/grivolt3_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 
 namespace grivolt::ii::vup {
 
@@ -191,8 +192,9 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
 // (columns "Left", "Right") and the sheet's orientation; the rows that hold for both sheets first, and the
 // sheet's orientation asked only when none of them holds. Positions no row names are refused.
 inline constexpr Arg kDirectionCols[] = {0, 1};
+// The sheet operation answers every case, so nothing is read before it.
 inline constexpr bool (*kPortraitSheet)(CMemberLists&, CAttrSet&) =
-    PortraitTest<&CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION>;
+    PortraitWhereAnsweredTest<&CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION>;
 // The sheet's rows, chosen once none of the rows for both sheets matched: 0 portrait, 1 landscape.
 inline int ZFoldSheet(CMemberLists& owner, CAttrSet& set) { return kPortraitSheet(owner, set) ? 0 : 1; }
 inline constexpr auto kZPunchFirst = std::to_array<Arg>({

@@ -276,11 +276,12 @@ TEST_F(GrivoltIIVup, MixedSizeRuleReadsEveryPositionFirst) {
 }
 
 // With the plain Z-fold the direction rules try the rows that hold for both sheets as any rows, sub-row by
-// sub-row, and ask the sheet's orientation (7, 295) only when none of them matched, then try that sheet's rows.
+// sub-row, and ask the sheet operation only when none of them matched, with nothing read before it (it reads
+// 295 and 7 and always answers), then try that sheet's rows.
 TEST_F(GrivoltIIVup, ZFoldDirectionRulesTryTheirFirstRowsBeforeTheSheet) {
   GrivoltIIItems();
   ASSERT_NE(Open(), nullptr);
-  const std::vector<DWORD> sheet = {7, 295, 7};
+  const std::vector<DWORD> sheet = {295, 7};
   const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
