@@ -125,3 +125,15 @@ int CQvDdmOrbaldiP::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_
   Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
 }
+
+int CQvDdmOrbaldiP::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a3, int a4,
+                                               int a5) {
+  Sleep(0);  // every test slot yields first
+  return CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(set, std::move(scratch), a3, a4, a5);
+}
+
+int CQvDdmOrbaldiP::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* result, int a4, int a5) {
+  Sleep(0);  // every test slot yields first
+  return CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION(set, std::move(scratch), result, a4, a5);
+}

@@ -26,6 +26,11 @@ class CQvDdmOrbaldiP : public CQvDdmOrbaldiPL_uKRW {
   // The staple positions the printed size allows (bit 0 and bit 1); a user paper size allows all.
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
                                        int unused1, int unused2) override;
+  // The base's cover-tray and punch-tray tests, each yielding first.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0, int unused1,
+                                 int unused2) override;
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                     int unused1, int unused2) override;
 };
 
 class CQvDdmOrbaldiP_Low : public CQvDdmOrbaldiP {

@@ -1,8 +1,12 @@
 // The constraint rules of the OrbaldiP printers, each over a set of only the given items, and in the setting
 // flow.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/frame/trace.h"
 #include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -152,6 +156,52 @@ TEST_F(OrbaldiPRules, TrayPunchRulesReadOnlyWhatTheirOperationReads) {
       {"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", {{404, 1}, {407, 11}, {344, 514}, {7, 2}}, 0, {404, 407, 344, 404, 407}},
   };
   RunRuleReads(*h->object, cases);
+  Close();
+}
+
+// The cover-tray and punch-tray operations each yield first, then read only their own items: a cover or
+// insert sheet from "Tray5" answers 0; punch positions 257 and 514 clear the flag.
+TEST_F(OrbaldiPRules, CoverAndPunchTrayOperationsYieldFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CQvDdmOrbaldiP* m = ObjectAs<CQvDdmOrbaldiP>();
+  ASSERT_NE(m, nullptr);
+  const uint64_t scope = YieldsOf([] { CTraceScope silent(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0); });
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } covers[] = {
+      {{{404, 1}, {407, 4}}, 0, {404, 407}},
+      {{{404, 0}, {407, 4}, {405, 2}, {408, 4}}, 0, {404, 405, 408}},
+      {{{404, 1}, {407, 1}, {405, 0}, {406, 1}, {409, 4}}, 0, {404, 407, 405, 406, 409}},
+      {{{404, 1}, {407, 1}, {405, 1}, {408, 11}, {406, 1}, {409, 3}}, 1, {404, 407, 405, 408, 406, 409}},
+  };
+  for (const auto& c : covers) {
+    int answer = -1;
+    std::vector<DWORD> reads;
+    const uint64_t yields = YieldsOf([&] {
+      reads = ReadsOf(c.items, [&](CAttrSet* set) {
+        return m->LO_CSR_COVERBINtoCOVERTYPE(set, std::make_unique<CConstraintRule>(*m, ""), 0, 0, 0);
+      }, &answer);
+    });
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(yields, scope + 1);
+  }
+  for (const auto& [position, flag] : std::vector<std::pair<LONG, int>>{{257, 0}, {514, 0}, {771, 1}, {0, 1}}) {
+    SCOPED_TRACE(position);
+    int got = -1, answer = -1;
+    std::vector<DWORD> reads;
+    const uint64_t yields = YieldsOf([&] {
+      reads = ReadsOf({{344, position}, {265, 11}}, [&](CAttrSet* set) {
+        return m->LO_CSR_INPUTBINtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(*m, ""), &got, 0, 0);
+      }, &answer);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(got, flag);
+    EXPECT_EQ(reads, std::vector<DWORD>{344});
+    EXPECT_EQ(yields, scope + 1);
+  }
   Close();
 }
 
