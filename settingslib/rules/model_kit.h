@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -156,8 +157,9 @@ constexpr auto EffectiveSizeRows(SizeOrder order, const SizeAnswer<Cols> (&table
 }
 
 // Preset policy of a fact's flag. Where the description of a rule gives the flag's starting value, the rule
-// passes it; where it gives none, the flag starts from the orientation (1 when it is portrait, else 0), so
-// that a page count the operation leaves open keeps the page's own orientation.
+// passes it; where it gives none, the operation gets an unset flag with nothing read before it, and only a
+// flag it leaves unset (a page count it does not answer) is taken from the orientation (1 when it is
+// portrait, else 0), read after the operation.
 inline constexpr int kByOrientation = -1;
 inline int PresetFlag(int preset, const CAttrSet& set) {
   return preset == kByOrientation ? (GetAttrInt(&set, 7) == words::kPortrait ? 1 : 0) : preset;
@@ -210,6 +212,12 @@ int CallFact(CMemberLists& owner, CAttrSet& set, int* flag) {
 template <auto S, int Preset = kByOrientation>
 int FactAnswer(CMemberLists& owner, CAttrSet& set) {
   if constexpr (kit_detail::Slot<decltype(S)>::kFlag) {
+    if constexpr (Preset == kByOrientation) {
+      constexpr int kUnset = std::numeric_limits<int>::min();
+      int flag = kUnset;
+      CallFact<S>(owner, set, &flag);
+      return flag == kUnset ? PresetFlag(kByOrientation, set) : flag;
+    }
     int flag = PresetFlag(Preset, set);
     CallFact<S>(owner, set, &flag);
     return flag;

@@ -653,9 +653,9 @@ TEST_F(PruvelRules, StaplePositionTriesTheCornersBeforeTheTurn) {
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(11), 0,
        {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320}},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(1), 1,
-       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 7, 295, 7, 320}},
+       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 295, 7, 320}},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(12), 0,
-       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 7, 295, 7, 320, 320, 320, 320}},
+       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 295, 7, 320, 320, 320, 320}},
   };
   for (const DriverRow& d : drivers) {
     SCOPED_TRACE(d.what);

@@ -549,8 +549,8 @@ TEST_F(QuorvelRules, StapleAndPunchReadsThePunchOnlyForTheEdgePair) {
   ASSERT_NE(rule, nullptr);
   RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH", {
       {{{344, 771}, {326, 259}, {445, 1}, {295, 1}, {7, 1}}, 1,
-       {344, 326, 344, 344, 344, 344, 344, 344, 344, 326, 344, 326, 344, 344, 326, 7, 295, 7, 445}},
-      {{{344, 514}, {326, 774}, {445, 1}, {295, 1}, {7, 1}}, 1, {344, 326, 344, 344, 326, 7, 295, 7, 445}},
+       {344, 326, 344, 344, 344, 344, 344, 344, 344, 326, 344, 326, 344, 344, 326, 295, 7, 445}},
+      {{{344, 514}, {326, 774}, {445, 1}, {295, 1}, {7, 1}}, 1, {344, 326, 344, 344, 326, 295, 7, 445}},
   });
   // A3 punched at the bottom: the pair's three reads of the punch, then the rule's own.
   const auto check = [rule](CAttrSet* set) { return rule->Check(set); };

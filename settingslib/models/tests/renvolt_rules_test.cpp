@@ -520,7 +520,7 @@ TEST_F(RenvoltRules, CustomEdgesReadTheShortEdgeFirst) {
 TEST_F(RenvoltRules, MaskRulesAskTheMaskBeforeTheTurnAndTheFinisherAfterTheirRows) {
   ASSERT_NE(Open(), nullptr);
   const auto times = [](DWORD id, size_t n) { return std::vector<DWORD>(n, id); };
-  const std::vector<DWORD> turn{7, 295, 7};
+  const std::vector<DWORD> turn{295, 7};
   const std::vector<DWORD> firstStapleRows = Then({320}, times(320, 3));
   RunRuleReads(*h->object, {
       // B5 (mask 1): the left double staple in portrait; an unknown position; the upper double on finisher 10.

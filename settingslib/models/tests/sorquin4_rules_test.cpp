@@ -138,7 +138,7 @@ TEST_F(Sorquin4Rules, StaplePunchFourHoleRowsBeforeTheSheet) {
   };
   const std::vector<ReadTally> tallies = {{"holes", {445}}, {"turn", {295}}};
   const CallReadsCase cases[] = {
-      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, std::vector<DWORD>{8, 262, 344, 326, 445, 7, 295, 7, 262, 262}},
+      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, std::vector<DWORD>{8, 262, 344, 326, 445, 295, 7, 262, 262}},
       {sheet(1, 9, 771, 259), 1, {1, 1}, std::nullopt, std::vector<DWORD>{8, 262, 344, 326, 445, 262, 262}},
       {sheet(1, 7, 771, 774), 0, {1, 0}},
       {sheet(0, 9, 771, 2827), 1, {1, 0}, std::vector<DWORD>{8, 262, 344, 326, 445}},

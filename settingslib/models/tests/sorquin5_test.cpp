@@ -422,7 +422,7 @@ TEST_F(Sorquin5, StaplePunchRowsInTheirLists) {
     return reads;
   };
   const CallReadsCase cases[] = {
-      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, after({7, 295, 7, 262, 262})},
+      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, after({295, 7, 262, 262})},
       {sheet(2, 9, 771, 2827), 0, {1, 1}},
       {sheet(1, 9, 771, 259), 1, {1, 1}, std::nullopt, after({262, 262})},
       {sheet(1, 7, 771, 774), 0, {1, 0}},

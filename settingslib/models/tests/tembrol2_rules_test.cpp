@@ -158,7 +158,7 @@ TEST_F(Tembrol2Rules, PunchUnitReadOnceAndTheSheetAskedOnce) {
 TEST_F(Tembrol2Rules, StapleAndPunchTriesItsSizeLinesInOrder) {
   ASSERT_NE(Open(), nullptr);
   const auto reads = [](size_t misses, std::vector<DWORD> rest) {
-    std::vector<DWORD> all = {8, 262, 344, 326, 445, 7, 295, 7};
+    std::vector<DWORD> all = {8, 262, 344, 326, 445, 295, 7};
     for (size_t i = 0; i < misses; ++i) all.insert(all.end(), {8, 262});
     all.insert(all.end(), rest.begin(), rest.end());
     return all;

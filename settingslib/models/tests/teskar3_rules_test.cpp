@@ -155,7 +155,7 @@ TEST_F(TeskarIIIRules, PunchRuleAsksTheClassThenTheTurnAfterItsFreeRows) {
   };
   // The class of A3 with two holes: the size, the holes, then the rows up to A3's.
   const std::vector<DWORD> classOfA3 = {262, 445, 262, 262, 262, 262, 445};
-  const std::vector<DWORD> turn = {7, 295, 7};
+  const std::vector<DWORD> turn = {295, 7};
   const auto reads = [&](std::vector<DWORD> rowsBefore, std::vector<DWORD> after) {
     std::vector<DWORD> all = {341};
     all.insert(all.end(), rowsBefore.begin(), rowsBefore.end());

@@ -175,7 +175,7 @@ TEST_F(Tolbrisk, StapleAgainstThreeHolesAsksThePortraitFirst) {
 // three holes try rows, and only those of the sheet's turn.
 TEST_F(Tolbrisk, StapleAgainstThreeHolesTriesOnlyTheRowsOfItsTurn) {
   ASSERT_NE(Open(), nullptr);
-  const std::vector<DWORD> asked = {262, 341, 320, 7, 295, 7, 445};
+  const std::vector<DWORD> asked = {262, 341, 320, 295, 7, 445};
   const auto then = [&](std::vector<DWORD> rows) {
     std::vector<DWORD> all = asked;
     all.insert(all.end(), rows.begin(), rows.end());

@@ -153,7 +153,7 @@ TEST_F(Vantoro2FO, StapleRulesReadInTheirOrder) {
   ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return holes->Check(set); }, {},
                   {.items = {{8, 9}, {262, 267}, {344, 771}, {326, 2827}, {445, 1}, {7, 1}, {295, 1}},
                    .answer = 0,
-                   .first = std::vector<DWORD>{8, 262, 344, 326, 445, 7, 295, 7, 262}});
+                   .first = std::vector<DWORD>{8, 262, 344, 326, 445, 295, 7, 262}});
 }
 
 // The stacker's paper-type rules read the finisher's type once, after their inputs (and the cover check),

@@ -313,7 +313,7 @@ TEST_F(VreskaRules, StaplePunchTriesItsTablesRowByRow) {
   // rows up to B5's first.
   ExpectCallReads("unit 2 B5", check, tallies,
                   {positions(2, 13, 267, 771, 774, 1), 0, {1, 1, 28}, {},
-                   std::vector<DWORD>{8, 262, 344, 326, 445, 7}});
+                   std::vector<DWORD>{8, 262, 344, 326, 445, 295}});
   ExpectCallReads("unit 0", check, tallies,
                   {positions(0, 13, 267, 771, 774, 1), 1, {1, 0, 1}, std::vector<DWORD>{8, 262, 344, 326, 445}});
   Close();

@@ -327,7 +327,7 @@ TEST_F(YostraRules, StapleRuleAsksTheTurnAfterTheCommonRows) {
   const struct {
     LONG position;
     int answer, turnReads;
-  } cases[] = {{0, 1, 0}, {2, 1, 0}, {1, 0, 2}};
+  } cases[] = {{0, 1, 0}, {2, 1, 0}, {1, 0, 1}};
   for (const auto& c : cases)
     ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [&](CAttrSet* set) { return staple.Check(set); }, {{"7", {7}}},
                     {{{320, c.position}, {7, 1}, {295, 1}, {262, 8}}, c.answer, {c.turnReads}});

@@ -221,9 +221,10 @@ TEST(ModelKitFacts, RulesUseThePortraitTestAndFactHooks) {
   }
 }
 
-// A fact that answers through its result is called with nothing read before it: a hook, test or flag reads
-// what the operation reads alone. A flag fact reads the orientation for its preset first, unless it is fixed.
-TEST(ModelKitFacts, OnlyAFlagFactReadsItsPresetFirst) {
+// A fact is called with nothing read before it: a hook, test or flag reads what the operation reads alone. A
+// flag fact without a fixed preset hands the operation an unset flag; the orientation is read only for a flag
+// the operation leaves unset.
+TEST(ModelKitFacts, NoFactReadsAnythingBeforeItsOperation) {
   CKitModel model;
   using Call = int (*)(CMemberLists&, CAttrSet&);
   const Call staple = [](CMemberLists& o, CAttrSet& s) {
@@ -256,7 +257,7 @@ TEST(ModelKitFacts, OnlyAFlagFactReadsItsPresetFirst) {
        {}, staple},
       {"flag test",
        [](CMemberLists& o, CAttrSet& s) { return int{PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(o, s)}; },
-       {7}, portrait},
+       {}, portrait},
       {"flag test, preset 0",
        [](CMemberLists& o, CAttrSet& s) {
          return int{PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT, 0>(o, s)};

@@ -41,6 +41,19 @@ TEST(PortraitFlagKit, TheOrientationDecidesOnlyWhereTheOperationLeavesTheFlag) {
     EXPECT_EQ(PortraitWhereAnsweredTest<&CPortraitFlagModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(model, set), c.portrait)
         << c.orientation << " " << c.pages;
     EXPECT_EQ(reads, c.reads) << c.orientation << " " << c.pages;
+    // A rule that gives the flag no starting value asks the same way.
+    reads.clear();
+    EXPECT_EQ(PortraitTest<&CPortraitFlagModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(model, set), c.portrait)
+        << c.orientation << " " << c.pages;
+    EXPECT_EQ(reads, c.reads) << c.orientation << " " << c.pages;
+    reads.clear();
+    EXPECT_EQ(FactAnswer<&CPortraitFlagModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(model, set) != 0, c.portrait);
+    EXPECT_EQ(reads, c.reads) << c.orientation << " " << c.pages;
+    // A starting value the rule gives is set without a read; a count the operation leaves keeps it.
+    reads.clear();
+    const int preset = FactAnswer<&CPortraitFlagModel::LO_CSR_IS_PAPER_IN_PORTRAIT, 0>(model, set);
+    EXPECT_EQ(preset, c.pages == 3 ? 0 : int{c.portrait});
+    EXPECT_EQ(reads, (std::vector<DWORD>{295, 7})) << c.orientation << " " << c.pages;
   }
 }
 
