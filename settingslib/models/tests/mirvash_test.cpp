@@ -389,14 +389,7 @@ namespace {
 // (the orientation read again only where the pages per sheet leave the flag open), then their rows.
 TEST_F(MirvashTest, BindingSideRulesAskThePortraitOperationFirst) {
   ASSERT_NE(Open(), nullptr);
-  RunRuleReads(*h->object, {
-      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 1}, {7, 1}}, 0, {267, 295, 7, 267}},
-      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 3}, {7, 1}}, 0, {267, 295, 7, 7, 267}},
-      {"CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {{267, 4}, {16, 1}, {295, 1}, {7, 1}}, 0,
-       {267, 16, 295, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
-      {"CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {{267, 4}, {16, 1}, {295, 3}, {7, 2}}, 1,
-       {267, 16, 295, 7, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
-  });
+  RunBindingSideRulesAskThePortraitFirst(*h->object);
   Close();
 }
 

@@ -382,6 +382,20 @@ inline void RunRuleReads(CDrvQvBase& object, const std::vector<NamedRuleReadsCas
   for (const NamedRuleReadsCase& c : cases) RunRuleReads(object, c.rule, {{c.items, c.answer, c.reads}});
 }
 
+// The binding-side rules (the margin side against the N-up orientation, and against duplex and the pages per
+// sheet) call the portrait operation right after their inputs, with nothing read before it (the orientation
+// read again only where the pages per sheet leave the flag open), then their rows.
+inline void RunBindingSideRulesAskThePortraitFirst(CDrvQvBase& object) {
+  RunRuleReads(object, {
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 1}, {7, 1}}, 0, {267, 295, 7, 267}},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 3}, {7, 1}}, 0, {267, 295, 7, 7, 267}},
+      {"CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {{267, 4}, {16, 1}, {295, 1}, {7, 1}}, 0,
+       {267, 16, 295, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
+      {"CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {{267, 4}, {16, 1}, {295, 3}, {7, 2}}, 1,
+       {267, 16, 295, 7, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
+  });
+}
+
 // The cover and insert-sheet tray rules of the families whose rows hold the sheet's tray and the OHP insert sheets'
 // tray (389): the sheet's tray is read, then 389, then the row (its first two items again when the trays are one).
 inline void RunSheetTrayRuleReads(CDrvQvBase& object) {
