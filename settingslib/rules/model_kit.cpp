@@ -36,10 +36,7 @@ bool EvaluateLines(CConstraintRule& rule, CAttrSet* set, std::span<const Arg> ro
   return false;
 }
 
-}  // namespace
-
-LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
-  CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
+LONG EvaluateFactRows(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
   CNoOwner noOwner;
   std::unique_ptr<CConstraintRule> local;
   CConstraintRule* rule = scratch.get();
@@ -65,6 +62,20 @@ LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const
     if (applies && EvaluateLines(*rule, set, g.rows, stride, &answer)) return answer;
   }
   return spec.defaultValue;
+}
+
+}  // namespace
+
+LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
+  CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
+  return EvaluateFactRows(std::move(scratch), set, spec);
+}
+
+LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec,
+                  const std::function<LONG()>& noRow) {
+  CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
+  const LONG answer = EvaluateFactRows(std::move(scratch), set, spec);
+  return answer == spec.defaultValue && noRow ? noRow() : answer;
 }
 
 // ---- user-paper flags

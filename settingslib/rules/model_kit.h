@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -66,6 +67,10 @@ struct FactSpec {
 
 // The fact's answer for the set, evaluated on the scratch rule, which is freed on every path.
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec);
+// The same, but when the rows give the fact's default answer, `noRow` answers instead, still inside the
+// operation's scope (so a user paper it reads is read there); the scratch rule is freed before it runs.
+LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec,
+                  const std::function<LONG()>& noRow);
 
 // How the rows over the two size inputs are laid out: which input comes first, and which run of rows.
 enum class SizeInputs { OutputThenPaper, PaperThenOutput };

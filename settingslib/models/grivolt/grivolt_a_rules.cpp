@@ -116,17 +116,16 @@ int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
-  const LONG code = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (code != kNoStapleCodeRow || !set) return code;
-  // A user paper as the effective output size: no double staple when it is large, else both edges.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  // One read of the paper: saddle stitching replaces the double staples.
-  constexpr PaperWindow kWindows[] = {kSaddleUserPaper, kDoubleStapleUserPaper};
-  const int window = UserPaperWindowOf(*this, k + 1, kWindows);
-  return window == 0 ? 48 : window == 1 ? 3 : 0;
+  // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    // A user paper as the effective output size: no double staple when it is large, else both edges.
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    if (k < 0) return 0;
+    // One read of the paper: saddle stitching replaces the double staples.
+    constexpr PaperWindow kWindows[] = {kSaddleUserPaper, kDoubleStapleUserPaper};
+    const int window = UserPaperWindowOf(*this, k + 1, kWindows);
+    return window == 0 ? 48 : window == 1 ? 3 : 0;
+  });
 }
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

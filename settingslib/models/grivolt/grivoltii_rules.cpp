@@ -185,27 +185,27 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask != grivolt::ii::kNoStapleMaskRow || !set) return mask;
-  // The output size, the paper size and the staple position read; the custom size or a user paper as the
-  // effective output size then gives its sides: saddle stitching by its window, else both double-staple edges
-  // by the window of the finisher kind, read for that test only.
-  const LONG size = rule_hooks::EffectiveOutputSizeBothReadOutputFirst(*set);
-  const bool saddle = GetAttrInt(set, 320) == 11;
-  if (size == 256) {
-    const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
-    if (saddle) return EdgesInWindow(kSaddleStaplePaper, a, b) ? 48 : 0;
+  // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    // The output size, the paper size and the staple position read; the custom size or a user paper as the
+    // effective output size then gives its sides: saddle stitching by its window, else both double-staple edges
+    // by the window of the finisher kind, read for that test only.
+    const LONG size = rule_hooks::EffectiveOutputSizeBothReadOutputFirst(*set);
+    const bool saddle = GetAttrInt(set, 320) == 11;
+    if (size == 256) {
+      const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+      if (saddle) return EdgesInWindow(kSaddleStaplePaper, a, b) ? 48 : 0;
+      const bool finisher3 = GetAttrInt(set, 807) == 3;
+      return EdgesInWindow(finisher3 ? kCustomStaplePaper3 : kCustomStaplePaper, a, b) ? 3 : 0;
+    }
+    const int k = UserSizeIndex(size);
+    if (k < 0) return 0;
+    if (saddle) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
+    const int window = UserPaperWindowOf(*this, k + 1, kUserStapleWindows);
+    if (window < 0) return 0;
     const bool finisher3 = GetAttrInt(set, 807) == 3;
-    return EdgesInWindow(finisher3 ? kCustomStaplePaper3 : kCustomStaplePaper, a, b) ? 3 : 0;
-  }
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  if (saddle) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
-  const int window = UserPaperWindowOf(*this, k + 1, kUserStapleWindows);
-  if (window < 0) return 0;
-  const bool finisher3 = GetAttrInt(set, 807) == 3;
-  return window == 0 || (window == 1 && finisher3) ? 3 : 0;
+    return window == 0 || (window == 1 && finisher3) ? 3 : 0;
+  });
 }
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

@@ -156,19 +156,19 @@ using namespace grivolt::pl2;
 
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
-  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
-  const LONG mask = EvaluateFact(std::move(scratch), set, grivolt::kStapleFact);
-  if (mask != grivolt::kNoStapleMaskRow || !set) return mask;
-  // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
-  // double-staple edges by the window of its kind.
-  // Any other size gives 0 without asking for saddle stitching.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (size != 256 && k < 0) return 0;
-  const bool saddle = GetAttrInt(set, 320) == 11;
-  if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
-  if (saddle) return UserPaperInWindow(*this, k + 1, kSaddlePaper) ? 48 : 0;
-  return UserPaperInWindow(*this, k + 1, kUserStaplePaper) ? 3 : 0;
+  // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
+  return EvaluateFact(std::move(scratch), set, grivolt::kStapleFact, [&]() -> LONG {
+    // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
+    // double-staple edges by the window of its kind.
+    // Any other size gives 0 without asking for saddle stitching.
+    LONG size = EffectiveOutputSize(set);
+    const int k = UserSizeIndex(size);
+    if (size != 256 && k < 0) return 0;
+    const bool saddle = GetAttrInt(set, 320) == 11;
+    if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
+    if (saddle) return UserPaperInWindow(*this, k + 1, kSaddlePaper) ? 48 : 0;
+    return UserPaperInWindow(*this, k + 1, kUserStaplePaper) ? 3 : 0;
+  });
 }
 
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -187,15 +187,15 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
 
 int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int, int, int) {
-  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
-  const LONG code = EvaluateFact(std::move(scratch), set, grivolt::production::kStapleFact);
-  if (code != grivolt::production::kNoStapleCodeRow || !set) return code;
-  // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;
-  return UserPaperInWindow(*this, k + 1, grivolt::production::kDoubleStapleUserPaper) ? 3 : 0;
+  // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
+  return EvaluateFact(std::move(scratch), set, grivolt::production::kStapleFact, [&]() -> LONG {
+    // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges.
+    LONG size = EffectiveOutputSize(set);
+    const int k = UserSizeIndex(size);
+    if (k < 0) return 0;
+    if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;
+    return UserPaperInWindow(*this, k + 1, grivolt::production::kDoubleStapleUserPaper) ? 3 : 0;
+  });
 }
 
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
@@ -456,6 +458,72 @@ TEST_F(GrivoltARules, HelpersOpenTheirScopeWithoutAScratchRule) {
     EXPECT_EQ(YieldsOf([&] { answer = c.call(); }), 1u) << c.name;
     EXPECT_EQ(answer, c.answer) << c.name;
   }
+}
+
+// A model whose user papers answer 2600 x 2000 and note the trace depth each read is made at.
+template <class Model>
+class DepthNoting : public Model {
+ public:
+  using Model::Model;
+  std::vector<std::pair<int, int>> reads;  // paper number, trace depth
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char*, size_t) override {
+    reads.emplace_back(n, TraceDepth());
+    *longEdge = 2600;
+    *shortEdge = 2000;
+    return 1;
+  }
+};
+using DepthNotingGrivolt = DepthNoting<CQvDdmGrivolt_a>;
+
+// The staple code reads a user paper inside the operation's own scope, after its size rows.
+TEST_F(GrivoltARules, StapleCodeReadsTheUserPaperInsideItsScope) {
+  DepthNotingGrivolt model(0, "Model", "D", kKindPrinter, 0, 1, 0x02050c0c, 46);
+  const struct {
+    LONG output, paper;
+    int form;
+  } cases[] = {{267, 262, 1}, {267, 301, 20}, {287, 9, 6}, {266, 9, 5}};
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{262, c.output}, {8, c.paper}})
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+    model.reads.clear();
+    const int depth = TraceDepth();
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0), 3)
+        << c.output << " " << c.paper;
+    EXPECT_EQ(model.reads, (std::vector<std::pair<int, int>>{{c.form, depth + 1}})) << c.output << " " << c.paper;
+    EXPECT_EQ(TraceDepth(), depth);
+  }
+}
+
+// Every class of the chain reads the user paper of its staple code inside the operation's own scope.
+TEST_F(GrivoltARules, StapleCodeOfEveryClassReadsTheUserPaperInsideItsScope) {
+  DepthNoting<CQvDdmGrivolt_a> base(0, "Model", "D", kKindPrinter, 0, 1, 0x02050c0c, 46);
+  DepthNoting<CQvDdmGrivoltMono_a> mono(0, "Model", "D", kKindPrinter, 0, 1, 0x02051b02, 46);
+  DepthNoting<CQvDdmGrivoltPL_a> pl(0, "Model", "D", kKindPrinter, 0, 1, 0x02052f01, 46);
+  DepthNoting<CQvDdmGrivoltPL2_a> pl2(0, "Model", "D", kKindPrinter, 0, 1, 0x02060004, 46);
+  DepthNoting<CQvDdmGrivoltII> ii(0, "Model", "D", kKindPrinter, 0, 1, 0x02060004, 46);
+  const auto call = [](auto& model) {
+    CAttrSet set(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{262, 267}, {8, 262}, {320, 1}, {807, 3}})
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+    model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+  const int depth = TraceDepth();
+  call(base);
+  call(mono);
+  call(pl);
+  call(pl2);
+  call(ii);
+  const std::pair<const char*, const std::vector<std::pair<int, int>>*> reads[] = {
+      {"base", &base.reads}, {"mono", &mono.reads}, {"pl", &pl.reads}, {"pl2", &pl2.reads}, {"ii", &ii.reads}};
+  for (const auto& [name, got] : reads) {
+    ASSERT_FALSE(got->empty()) << name;
+    for (const auto& [n, at] : *got) {
+      EXPECT_EQ(n, 1) << name;
+      EXPECT_EQ(at, depth + 1) << name;
+    }
+  }
+  EXPECT_EQ(TraceDepth(), depth);
 }
 
 // The staple-code operation of every class of the chain opens its trace scope, and so yields once, also when it

@@ -127,6 +127,37 @@ TEST(ModelKitFacts, EvaluatedWithoutAYield) {
   EXPECT_EQ(answer, 35);
 }
 
+// With a step for no matching row, that step answers inside the fact's scope, and only when no row matched.
+TEST(ModelKitFacts, NoRowStepRunsInsideTheScope) {
+  constexpr FactSpec kNoRowFact{"LO_CSR_NOROW", kStapleIn, {}, kStapleRows, {}, -1};
+  CKitModel model;
+  struct Case {
+    std::vector<Value> set;
+    bool withSet, withRule;
+    LONG want;
+    int steps;
+  } cases[] = {
+      {{{8, 9}, {262, 267}}, true, true, 35, 0},   // a row matched
+      {{{8, 12}, {262, 267}}, true, true, 77, 1},  // no row
+      {{{8, 9}}, true, true, 0, 0},                // an input missing
+      {{{8, 12}, {262, 267}}, false, true, 0, 0},
+      {{{8, 12}, {262, 267}}, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto set = Set(c.set);
+    const int depth = TraceDepth();
+    std::vector<int> depths;
+    const LONG answer = EvaluateFact(c.withRule ? Scratch(model) : nullptr, c.withSet ? set.get() : nullptr,
+                                     kNoRowFact, [&]() -> LONG {
+                                       depths.push_back(TraceDepth());
+                                       return 77;
+                                     });
+    EXPECT_EQ(answer, c.want) << testing::PrintToString(c.want);
+    EXPECT_EQ(depths, std::vector<int>(static_cast<size_t>(c.steps), depth + 1)) << c.want;
+    EXPECT_EQ(TraceDepth(), depth);
+  }
+}
+
 TEST(ModelKitFacts, WithoutAScratchRule) {
   auto set = Set({{8, 9}, {262, 267}});
   EXPECT_EQ(EvaluateFact(nullptr, set.get(), kStapleFact), 0);
