@@ -170,7 +170,8 @@ CQvDdmPruvel::CQvDdmPruvel(DWORD logFlags, const char* printerName, const char* 
 CQvDdmPruvel::~CQvDdmPruvel() = default;
 
 int CQvDdmPruvel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  // A user paper's longer edge is its length, however its two sizes are stored.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::LargerIsLength);
 }
 
 void CQvDdmPruvel::CreateIgnoreIDTable() {

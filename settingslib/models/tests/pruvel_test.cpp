@@ -263,6 +263,18 @@ TEST_F(Pruvel, MarginsByPaperName) {
   RemoveKelvaroUserPaper(3);
 }
 
+// A user paper's shorter edge is its width and the longer its length, however its two sizes are stored.
+TEST_F(Pruvel, MarginsTakeAUserPaperShorterEdgeAsItsWidth) {
+  Use9xFamily();
+  PruvelItems();
+  Given({{1317, 2000}, {1327, 1000}, {1318, 1000}, {1328, 2000}});  // paper 7 stored the other way round
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"User7", {0, 500, 0, 500}, 1}, {"User7", {500, 0, 499, 0}, 1}, {"User7", {500, 0, 500, 0}, 0},
+      {"User8", {0, 500, 0, 500}, 1}, {"User8", {500, 0, 500, 0}, 0},
+  });
+}
+
 // An accepted word: its targets, then each condition item once, before the words.
 TEST_F(Pruvel, AcceptedWordsReadEachConditionOnce) {
   StartItems();
