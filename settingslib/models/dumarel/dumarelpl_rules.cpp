@@ -190,10 +190,9 @@ int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::un
 int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
   // Without a scratch rule, or with a size input missing, the answer is 0, as the kit's facts answer.
-  const LONG answer = EvaluateFact(std::move(scratch), set, kStapleClassFactC);
-  if (answer != kNoStapleClassRowC) return answer;
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? kSaddleUserClass : 0;
+  return EvaluateFact(std::move(scratch), set, kStapleClassFactC, [&]() -> LONG {
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    if (k < 0) return 0;
+    return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? kSaddleUserClass : 0;
+  });
 }

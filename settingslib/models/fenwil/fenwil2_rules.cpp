@@ -158,10 +158,10 @@ using namespace fenwil2;
 int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                     int, int) {
   if (!scratch) return 0;
-  const LONG mask = EvaluateFact(std::move(scratch), set, fenwil::kStapleFact);
-  return mask != fenwil::kNoStapleRow ? mask
-                                      : fenwil::UserPaperStapleMask(*this, set, fenwil::kSaddleUserPaper,
-                                                                    kStapleUserPaper, fenwil::StapleRead::AfterTheForm);
+  return EvaluateFact(std::move(scratch), set, fenwil::kStapleFact, [&]() -> LONG {
+    return fenwil::UserPaperStapleMask(*this, set, fenwil::kSaddleUserPaper, kStapleUserPaper,
+                                       fenwil::StapleRead::AfterTheForm);
+  });
 }
 
 int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

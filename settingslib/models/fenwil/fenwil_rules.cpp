@@ -165,10 +165,9 @@ int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 int CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                    int, int) {
   if (!scratch) return 0;
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  return mask != kNoStapleRow ? mask
-                              : UserPaperStapleMask(*this, set, kSaddleUserPaper, kStapleUserPaper,
-                                                    StapleRead::WithTheSizes);
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    return UserPaperStapleMask(*this, set, kSaddleUserPaper, kStapleUserPaper, StapleRead::WithTheSizes);
+  });
 }
 
 int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

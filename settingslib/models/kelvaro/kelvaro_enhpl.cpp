@@ -695,16 +695,15 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, 
 int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
   Sleep(0);  // every test slot yields first
-  const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (bits != kelvaro::kNoStapleBitRow) return bits;
-  // No size row matched: a user paper by its edges, the saddle bits added to the staple bits.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  // One read of user paper k + 1, both windows.
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
-  return (EdgesInWindow(kelvaro::kStapleUserWindow, x, y) ? 3 : 0) |
-         (EdgesInWindow(kelvaro::kStapleWideUserWindow, x, y) ? 0x30 : 0);
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    // No size row matched: a user paper by its edges, the saddle bits added to the staple bits.
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    if (k < 0) return 0;
+    // One read of user paper k + 1, both windows.
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
+    return (EdgesInWindow(kelvaro::kStapleUserWindow, x, y) ? 3 : 0) |
+           (EdgesInWindow(kelvaro::kStapleWideUserWindow, x, y) ? 0x30 : 0);
+  });
 }

@@ -241,16 +241,15 @@ int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
   Sleep(0);  // every test slot yields first
-  const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (bits != kNoStapleBitRow) return bits;
-  // No size row matched: a user paper by its edges.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  // One read of user paper k + 1: the wide window replaces the narrow one.
-  const PaperWindow windows[] = {kStapleWideUserWindow, kStapleUserWindow};
-  const int window = UserPaperWindowOf(*this, k + 1, windows);
-  return window == 0 ? 48 : window == 1 ? 3 : 0;
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    // No size row matched: a user paper by its edges.
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    if (k < 0) return 0;
+    // One read of user paper k + 1: the wide window replaces the narrow one.
+    const PaperWindow windows[] = {kStapleWideUserWindow, kStapleUserWindow};
+    const int window = UserPaperWindowOf(*this, k + 1, windows);
+    return window == 0 ? 48 : window == 1 ? 3 : 0;
+  });
 }
 
 int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

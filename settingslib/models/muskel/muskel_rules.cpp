@@ -93,11 +93,11 @@ int CQvDdmMuskel_31::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
-  const LONG caps = EvaluateFact(std::move(scratch), set, kStapleCaps);
-  if (caps != kNoStapleRow) return caps;
-  const int k = UserSizeIndex(EffectiveOutputSize(set));
-  return k >= 0 && UserPaperInWindow(*this, k + 1, kStapleWindow) ? 3 : 0;
+  // One scope for the rows and the user paper.
+  return EvaluateFact(std::move(scratch), set, kStapleCaps, [&]() -> LONG {
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    return k >= 0 && UserPaperInWindow(*this, k + 1, kStapleWindow) ? 3 : 0;
+  });
 }
 
 int CQvDdmMuskel_31::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -190,17 +190,17 @@ int CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CC
 int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                     int) {
   if (!scratch) return 0;
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
-  if (mask != 0) return mask;
-  // A user paper: read first, then the staple position and the finisher kind choose the window.
-  const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (n < 1 || !GetForm(n, &x, &y, name, sizeof name)) return 0;
-  const bool saddle = GetAttrInt(set, 320) == 11;
-  const bool finisher3 = GetAttrInt(set, 807) == 3;
-  if (saddle) return EdgesInWindow(finisher3 ? kSaddleWindow3 : kSaddleWindow, x, y) ? 48 : 0;
-  return EdgesInWindow(finisher3 ? kStapleWindow3 : kStapleWindow, x, y) ? 3 : 0;
+  return EvaluateFact(std::move(scratch), set, kStapleMask, [&]() -> LONG {
+    // A user paper: read first, then the staple position and the finisher kind choose the window.
+    const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (n < 1 || !GetForm(n, &x, &y, name, sizeof name)) return 0;
+    const bool saddle = GetAttrInt(set, 320) == 11;
+    const bool finisher3 = GetAttrInt(set, 807) == 3;
+    if (saddle) return EdgesInWindow(finisher3 ? kSaddleWindow3 : kSaddleWindow, x, y) ? 48 : 0;
+    return EdgesInWindow(finisher3 ? kStapleWindow3 : kStapleWindow, x, y) ? 3 : 0;
+  });
 }
 
 int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -254,18 +254,18 @@ int CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::uniq
 
 int CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                        int, int) {
-  const LONG mask = EvaluateFact(std::move(scratch), set, dorvel::vup::kStapleMask);
-  if (mask != dorvel::vup::kNoStapleMaskRow) return mask;
-  // No row: the custom size or a user paper that the finisher staples gives the corner and double positions.
-  constexpr int kCornerAndDouble = 3;
-  LONG code = EffectiveOutputSize(set);
-  if (code == kCustomSize) return CustomSizeWithin(set, dorvel::vup::kStapleWindow) ? kCornerAndDouble : 0;
-  const int k = UserSizeIndex(code);
-  if (k < 0) return 0;
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
-  return EdgesWithin(x, y, dorvel::vup::kStapleWindow) ? kCornerAndDouble : 0;
+  return EvaluateFact(std::move(scratch), set, dorvel::vup::kStapleMask, [&]() -> LONG {
+    // No row: the custom size or a user paper that the finisher staples gives the corner and double positions.
+    constexpr int kCornerAndDouble = 3;
+    const LONG code = EffectiveOutputSize(set);
+    if (code == kCustomSize) return CustomSizeWithin(set, dorvel::vup::kStapleWindow) ? kCornerAndDouble : 0;
+    const int k = UserSizeIndex(code);
+    if (k < 0) return 0;
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
+    return EdgesWithin(x, y, dorvel::vup::kStapleWindow) ? kCornerAndDouble : 0;
+  });
 }
 
 int CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

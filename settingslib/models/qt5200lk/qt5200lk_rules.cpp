@@ -76,11 +76,10 @@ int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::uniqu
 
 int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                        int, int) {
-  const LONG flags = EvaluateFact(std::move(scratch), set, kStapleFlagFactC);
-  if (flags != kNoStapleFlagRowC) return flags;
-  // No size row: a user paper the saddle stitcher takes.
-  LONG size = EffectiveOutputSize(set);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? 48 : 0;
+  return EvaluateFact(std::move(scratch), set, kStapleFlagFactC, [&]() -> LONG {
+    // No size row: a user paper the saddle stitcher takes.
+    const int k = UserSizeIndex(EffectiveOutputSize(set));
+    if (k < 0) return 0;
+    return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? 48 : 0;
+  });
 }

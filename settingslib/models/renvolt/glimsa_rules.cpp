@@ -172,10 +172,10 @@ int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int) {
   Sleep(0);  // every test slot yields first
   if (!scratch) return 0;
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
-  if (mask != kNoMatch) return mask;
-  return renvolt::UserPaperStapleMask(*this, set, [](const CAttrSet*, bool saddle) -> const PaperWindow& {
-    return saddle ? kSaddleWindow : kStapleWindow;
+  return EvaluateFact(std::move(scratch), set, kStapleMask, [&]() -> LONG {
+    return renvolt::UserPaperStapleMask(*this, set, [](const CAttrSet*, bool saddle) -> const PaperWindow& {
+      return saddle ? kSaddleWindow : kStapleWindow;
+    });
   });
 }
 

@@ -207,12 +207,12 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
                                                     int) {
   Sleep(0);  // every test slot yields first
   if (!scratch) return 0;
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
-  if (mask != kNoMatch) return mask;
-  return UserPaperStapleMask(*this, set, [](const CAttrSet* s, bool saddle) -> const PaperWindow& {
-    const bool finisher3 = GetAttrInt(s, 807) == 3;
-    if (saddle) return finisher3 ? kSaddleWindow3 : kSaddleWindow;
-    return finisher3 ? kStapleWindow3 : kStapleWindow;
+  return EvaluateFact(std::move(scratch), set, kStapleMask, [&]() -> LONG {
+    return UserPaperStapleMask(*this, set, [](const CAttrSet* s, bool saddle) -> const PaperWindow& {
+      const bool finisher3 = GetAttrInt(s, 807) == 3;
+      if (saddle) return finisher3 ? kSaddleWindow3 : kSaddleWindow;
+      return finisher3 ? kStapleWindow3 : kStapleWindow;
+    });
   });
 }
 

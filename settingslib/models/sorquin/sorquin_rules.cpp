@@ -183,21 +183,21 @@ int CQvDdmSorquin::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                     int, int) {
-  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask != kNoStapleSizeRow) return mask;
-  // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges
-  // by the window of the finisher kind; the custom size takes none. The size and the position are read, the
-  // paper measured, then the finisher kind read.
-  const LONG size = EffectiveOutputSize(set);
-  const LONG staple = GetAttrInt(set, 320);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  LONG longEdge = 0, shortEdge = 0;
-  char name[64] = {};
-  if (!GetForm(k + 1, &longEdge, &shortEdge, name, sizeof name)) return 0;
-  const bool finisher3 = GetAttrInt(set, 807) == 3;
-  if (staple == 11) return EdgesInWindow(kSaddleStaplePaper, longEdge, shortEdge) ? 48 : 0;
-  return EdgesInWindow(finisher3 ? kStaplePaper3 : kStaplePaper, longEdge, shortEdge) ? 3 : 0;
+  return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
+    // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges
+    // by the window of the finisher kind; the custom size takes none. The size and the position are read, the
+    // paper measured, then the finisher kind read.
+    const LONG size = EffectiveOutputSize(set);
+    const LONG staple = GetAttrInt(set, 320);
+    const int k = UserSizeIndex(size);
+    if (k < 0) return 0;
+    LONG longEdge = 0, shortEdge = 0;
+    char name[64] = {};
+    if (!GetForm(k + 1, &longEdge, &shortEdge, name, sizeof name)) return 0;
+    const bool finisher3 = GetAttrInt(set, 807) == 3;
+    if (staple == 11) return EdgesInWindow(kSaddleStaplePaper, longEdge, shortEdge) ? 48 : 0;
+    return EdgesInWindow(finisher3 ? kStaplePaper3 : kStaplePaper, longEdge, shortEdge) ? 3 : 0;
+  });
 }
 
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/trace.h"
 
 namespace modeltest {
 
@@ -58,5 +60,19 @@ void ExpectMarginFormReads(FormNoting<Model>& model, const char* fixedPaper, LON
     EXPECT_EQ(model.reads, c.reads) << c.paper;
   }
 }
+
+// A model whose user papers all answer 2600 x 2000, noting the trace depth each read is made at.
+template <class Model>
+class DepthNoting : public Model {
+ public:
+  using Model::Model;
+  std::vector<std::pair<int, int>> reads;  // paper number, trace depth
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char*, size_t) override {
+    reads.emplace_back(n, TraceDepth());
+    *longEdge = 2600;
+    *shortEdge = 2000;
+    return 1;
+  }
+};
 
 }  // namespace modeltest

@@ -16,6 +16,7 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/grivolt/grivoltii.h"
 #include "settingslib/models/grivolt/grivoltpl_a.h"
+#include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -460,19 +461,6 @@ TEST_F(GrivoltARules, HelpersOpenTheirScopeWithoutAScratchRule) {
   }
 }
 
-// A model whose user papers answer 2600 x 2000 and note the trace depth each read is made at.
-template <class Model>
-class DepthNoting : public Model {
- public:
-  using Model::Model;
-  std::vector<std::pair<int, int>> reads;  // paper number, trace depth
-  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char*, size_t) override {
-    reads.emplace_back(n, TraceDepth());
-    *longEdge = 2600;
-    *shortEdge = 2000;
-    return 1;
-  }
-};
 using DepthNotingGrivolt = DepthNoting<CQvDdmGrivolt_a>;
 
 // The staple code reads a user paper inside the operation's own scope, after its size rows.

@@ -1,28 +1,51 @@
 // The user-paper operations that read every user paper into one name buffer and one pair of edges, cleared once
 // before the first read: each read is handed what the one before it left.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/win/simulated_sleep.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/models/cortisk/cortisk.h"
+#include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/dumarel/dumarelpl.h"
+#include "settingslib/models/fenwil/fenwil.h"
+#include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/fostrel/fostrelkzt6.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/muskel/muskel.h"
+#include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/pallund/pallund.h"
+#include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/qt5200lk/qt5200lk.h"
+#include "settingslib/models/renvolt/glimsa.h"
+#include "settingslib/models/renvolt/renvolt.h"
+#include "settingslib/models/sorquin/sorquin.h"
 #include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/yostra/yostra.h"
 
 namespace {
 
 using namespace modeltest;
 
 using Read = FormRead;
+
+template <class T>
+struct MemberOf;
+template <class R, class C, class... A>
+struct MemberOf<R (C::*)(A...)> {
+  using type = C;
+};
 
 // The reads of one call: `count` of them, the first four as from one buffer cleared before the first.
 template <class Model>
@@ -92,6 +115,60 @@ TEST(UserPaperBuffer, TrayOperationsReadIntoOneBufferClearedOnce) {
   FormNoting<CQvDdmGrivoltPL_a> pl(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
   pl.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, first, second, third);
   expect(pl.reads, "GrivoltPL_a trays");
+}
+
+// A staple operation whose size rows find no row reads its user paper inside its own silent scope: the one
+// scope it opens (so one yield for it, after the one a test slot makes first), the user paper read one level
+// below the caller.
+TEST(UserPaperBuffer, StapleOperationsReadTheirUserPaperInsideTheirOneScope) {
+  plat::testing::ScopedSimulatedSleep sleep;
+  // Output size User2 (also as the paper size), a corner staple, finisher kind 3.
+  const auto given = [] {
+    auto set = std::make_unique<CAttrSet>(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{262, 263}, {8, 263}, {320, 1}, {807, 3}})
+      set->Add(id, std::make_unique<CAttrIntValue>(v));
+    return set;
+  };
+  struct Case {
+    const char* name;
+    uint64_t yields;
+    std::function<std::vector<std::pair<int, int>>(CAttrSet*, uint64_t*)> call;
+  };
+  // The reads of a model whose operation `op` is called on the set with a scratch rule, and the call's yields.
+  const auto of = [](auto op) {
+    return [op](CAttrSet* set, uint64_t* yields) {
+      using Model = typename MemberOf<decltype(op)>::type;
+      DepthNoting<Model> model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+      auto scratch = std::make_unique<CConstraintRule>(model, "");
+      *yields = YieldsOf([&] { (model.*op)(set, std::move(scratch), 0, 0, 0); });
+      return model.reads;
+    };
+  };
+  const Case cases[] = {
+      {"Yostra", 1, of(&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Dorvel version-up", 1, of(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
+      {"Pontisk_a", 1, of(&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
+      {"Kelvaro_a", 2, of(&CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"KelvaroEnhPL", 2, of(&CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Sorquin", 1, of(&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Muskel_31", 1, of(&CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Renvolt", 2, of(&CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Glimsa", 2, of(&CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Fenwil", 1, of(&CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"Fenwil2", 1, of(&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"QT5200LK", 1, of(&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
+      {"Orbaldi", 1, of(&CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
+      {"DumarelPL_a", 1, of(&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
+  };
+  for (const Case& c : cases) {
+    auto set = given();
+    const int depth = TraceDepth();
+    uint64_t yields = 0;
+    const std::vector<std::pair<int, int>> reads = c.call(set.get(), &yields);
+    EXPECT_EQ(yields, c.yields) << c.name;
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2, depth + 1}})) << c.name;
+    EXPECT_EQ(TraceDepth(), depth) << c.name;
+  }
 }
 
 }  // namespace

@@ -71,16 +71,16 @@ int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
-  // Without a rule object or a set the rows answer 0, inside the operation's own scope.
-  const LONG staple = EvaluateFact(std::move(scratch), set, kStapleClassFact);
-  if (staple != kNoStapleClassRow || !set) return staple;
-  // A user paper as the output size, read in every case: both edges when it is stored within the staple window
-  // and the finisher is fitted, unless saddle stitching is asked for.
-  const int k = UserSizeIndex(GetAttrInt(set, 262));
-  const LONG position = GetAttrInt(set, 320);
-  if (k < 0) return 0;
-  const bool within = UserPaperInWindow(*this, k + 1, kStaplePaper);
-  return within && GetAttrInt(set, 807) == 3 && position != 11 ? 3 : 0;
+  // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
+  return EvaluateFact(std::move(scratch), set, kStapleClassFact, [&]() -> LONG {
+    // A user paper as the output size, read in every case: both edges when it is stored within the staple window
+    // and the finisher is fitted, unless saddle stitching is asked for.
+    const int k = UserSizeIndex(GetAttrInt(set, 262));
+    const LONG position = GetAttrInt(set, 320);
+    if (k < 0) return 0;
+    const bool within = UserPaperInWindow(*this, k + 1, kStaplePaper);
+    return within && GetAttrInt(set, 807) == 3 && position != 11 ? 3 : 0;
+  });
 }
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
