@@ -320,10 +320,20 @@ namespace plat {
 void SetDriverPropertyHook(DriverPropertyHook hook) { spool::g_hook.store(hook); }
 }  // namespace plat
 
+namespace {
+// Calls by mode: the low bits (the modes in use), the rest together.
+std::atomic<uint64_t> g_calls[17];
+}  // namespace
+
+namespace plat::testing {
+uint64_t DocumentPropertiesCalls(DWORD mode) { return g_calls[mode < 16 ? mode : 16].load(); }
+}  // namespace plat::testing
+
 using namespace plat::spool;
 
 LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevModeOutput,
                          const DEVMODEW* pDevModeInput, DWORD fMode) {
+  g_calls[fMode < 16 ? fMode : 16].fetch_add(1);
   plat::db::FileCheckScope check;  // its transactions check the database file once
   auto p = PrinterOfHandle(hPrinter);
   if (!p) return -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/spool/devmode.h"
+#include "platform/spool/docprops_calls.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
@@ -24,6 +26,7 @@
 #include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/tests/veld_machine.h"
 #include "settingslib/legacy/veld/veld_device_info.h"
+#include "settingslib/legacy/veld/veld_forms.h"
 #include "settingslib/legacy/veld/veld_owner.h"
 #include "settingslib/legacy/veld/veld_row.h"
 
@@ -382,6 +385,30 @@ TEST(VeldDeviceInfo, Windows95OwnerOfAnUnknownKindStoresNothing) {
       EXPECT_EQ(p.Stored("PrivateEnv"), env) << version << " " << kind;
     }
   }
+}
+
+// The Windows 95 writers of the printer's device mode store it through DocumentProperties with the input
+// buffer and the update, once; an empty owner name of kind 4 stores nothing.
+TEST(VeldDeviceInfo, Windows95DevmodeWritersStoreThroughDocumentProperties) {
+  Printer p(false, 14, "6.60");
+  const auto updates = [] { return plat::testing::DocumentPropertiesCalls(DM_IN_BUFFER | DM_UPDATE); };
+  const struct {
+    const char* what;
+    std::function<int()> call;
+    uint64_t updates;
+  } cases[] = {
+      {"owner", [] { return Win95SetJobOwnerInDmVeld("Office", 2, "Desk", 0); }, 1},
+      {"owner of kind 4 without a name", [] { return Win95SetJobOwnerInDmVeld("Office", 4, "", 0); }, 0},
+      {"user form", [] { return Win95SetUserFormVeld("Office", 0, 2, 1000, 1500); }, 1},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = updates();
+    EXPECT_EQ(c.call(), 1) << c.what;
+    EXPECT_EQ(updates() - before, c.updates) << c.what;
+  }
+  std::vector<BYTE> dm = p.Devmode();
+  EXPECT_EQ(At16(W95GetDmPrintUserNameAt0x377Veld(dm.data())), 2);
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmPrintUserNameAt0x379Veld(dm.data())), "Desk");
 }
 
 // The printer's default device mode loses what the new options no longer allow, and keeps what they do.

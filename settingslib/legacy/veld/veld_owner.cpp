@@ -325,11 +325,11 @@ int StoreVeldPrinterDevmode95(const char* printerName, std::vector<BYTE>& dm, DW
     ReportIf(logFlags, kLevelError, 4301);
     return 0;
   }
-  // The user's default device mode: what DocumentProperties hands out next.
-  PRINTER_INFO_9A info{reinterpret_cast<DEVMODEA*>(dm.data())};
-  const BOOL stored = SetPrinterA(printer, 9, reinterpret_cast<BYTE*>(&info), 0);
+  // Stored as the printer's default (the user's, which DocumentProperties hands out next).
+  const LONG stored = DocumentPropertiesA(nullptr, printer, printerName, nullptr,
+                                          reinterpret_cast<const DEVMODEA*>(dm.data()), DM_IN_BUFFER | DM_UPDATE);
   ClosePrinter(printer);
-  return stored ? 1 : 0;
+  return stored == 1 || stored == 2 ? 1 : 0;
 }
 
 namespace {
