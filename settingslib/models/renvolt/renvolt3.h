@@ -14,10 +14,10 @@ class CQvDdmRenvoltIII : public CQvDdmRenvolt {
 
   // The fax work files, the printer update, then a device context from the driver data's device mode with
   // collation flagged, each attempt counted; 1 when the files were written (else they are deleted), 0 at once
-  // when the update fails.
+  // when the update fails (the files are kept).
   int CreatePrinterDC(HDC* dc) override;
   // The printer update, then the context reset with collation and the paper source flagged and the device
-  // mode handed back to the driver data; 0 when the update or the reset fails.
+  // mode handed back to the driver data; 0 when the update fails, else 1 (a refused reset is reported).
   int ResetPrinterDC(HDC dc) override;
   // Offset stacking and the screen over the base's record; the frame's grey guarantees 0.
   int GetStatus(PrintStatus* status) override;
