@@ -1,9 +1,13 @@
 // Printer data and forms.
 #include <cstring>
 
+#include <map>
+#include <mutex>
+
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/printerdata_calls.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
 
@@ -25,11 +29,31 @@ DWORD OpenDataKey(HANDLE hPrinter, LPCWSTR keyName, bool write, HKEY* key) {
   return static_cast<DWORD>(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, key));
 }
 
+// The buffer sizes of the reads, by value name.
+std::mutex g_readsLock;
+std::map<std::u16string, std::vector<DWORD>>& Reads() {
+  static std::map<std::u16string, std::vector<DWORD>> reads;
+  return reads;
+}
+void NoteRead(const std::u16string& valueName, DWORD size) {
+  std::lock_guard<std::mutex> lock(g_readsLock);
+  Reads()[valueName].push_back(size);
+}
+
 }  // namespace
+
+namespace plat::testing {
+std::vector<DWORD> PrinterDataReadSizes(const std::u16string& valueName) {
+  std::lock_guard<std::mutex> lock(g_readsLock);
+  const auto it = Reads().find(valueName);
+  return it == Reads().end() ? std::vector<DWORD>() : it->second;
+}
+}  // namespace plat::testing
 
 DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR keyName, LPCWSTR valueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
   if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
+  NoteRead(valueName ? std::u16string(valueName) : std::u16string(), nSize);
   // The size and the data from one snapshot: a writer in between cannot make them disagree.
   plat::StoreCall call(false);
   *pcbNeeded = 0;
@@ -126,6 +150,7 @@ DWORD EnumPrinterDataW(HANDLE hPrinter, DWORD index, LPWSTR valueName, DWORD cbV
 DWORD GetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
   if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
+  NoteRead(valueName ? plat::AnsiToUtf16(valueName) : std::u16string(), nSize);
   // The size and the data from one snapshot, as the wide form reads them.
   plat::StoreCall call(false);
   *pcbNeeded = 0;

@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/spool/winspool.h"
 #include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/ddm/locations/ddm_location_util.h"
 
 namespace {
@@ -183,18 +185,17 @@ int HalftoneLocation(int op, DdmDataLocation* l, DdmDataBlock* b) {
     loc::Printer p(l->keyPath, 0);
     if (!p || held < kBlock) return 0;
     loc::PutDword(b, 0, current);
-    std::vector<BYTE> value;
-    DWORD rc = p.Read(name, value);
+    // One read into the block, with room for the record.
+    const std::u16string wide = ddm::Wide(name);
+    DWORD type = 0, needed = 0;
+    const DWORD rc = GetPrinterDataW(p.h, wide.c_str(), &type, b->buffer.data() + 4, kRecord, &needed);
     if (rc == ERROR_FILE_NOT_FOUND) {
       HalftoneInfo record;
       int ok = DefaultHalftoneInfo(&record, current, model, name);
       std::memcpy(b->buffer.data() + 4, &record, kRecord);
       return ok;
     }
-    if (rc != ERROR_SUCCESS || value.size() > kRecord) return 0;
-    std::memset(b->buffer.data() + 4, 0, kRecord);
-    loc::CopyBytes(b->buffer.data() + 4, value.data(), value.size());
-    return 1;
+    return rc == ERROR_SUCCESS ? 1 : 0;
   }
   loc::Printer p(l->keyPath, PRINTER_ALL_ACCESS);
   if (!p) return 0;

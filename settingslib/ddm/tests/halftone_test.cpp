@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "location_test_support.h"
+#include "platform/spool/printerdata_calls.h"
 #include "settingslib/ddm/ddm_halftone.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
@@ -148,6 +149,41 @@ TEST(HalftoneTest, LocationsReadDefaultsAndWriteConvertedRecords) {
   r.location.valueName = "4069";
   std::memcpy(r.data(), DwordBytes(0x280).data(), 4);
   EXPECT_FALSE(r.Save());
+}
+
+// A load reads the record once, with room for its 132 bytes, into the block after the system code: a shorter
+// value fills only its own bytes, a longer one fails the load, a missing one loads the default record.
+TEST(HalftoneTest, LoadReadsTheRecordOnceWithRoomForIt) {
+  plat::testing::MachineFixture machine;
+  SystemSwitch xp(machine, 2, 5, 1);
+  struct Case {
+    size_t stored;  // 0: no value
+    bool loaded;
+    DWORD lastWord;  // the record's last field
+  } cases[] = {{132, true, 0x61616161}, {100, true, 0xEEEEEEEE}, {133, false, 0xEEEEEEEE}, {0, true, 129}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string printer = "H" + std::to_string(n++);
+    auto setup = DriverPrinter(printer, catalogue::kFixtel42Pcl, "1.0.0.0");
+    if (c.stored) setup.Data("DAT_CurDevHTInfo600", REG_BINARY, std::vector<BYTE>(c.stored, 0x61));
+    machine.AddPrinter(setup);
+    DdmDataLocation l;
+    l.number = 5;
+    ASSERT_TRUE(LocateOemLanguageDriverDataNt(printer.c_str(), nullptr, nullptr, 0, &l));
+    l.valueName = "4055";
+    DdmDataBlock b;
+    b.buffer.assign(136, 0xEE);
+    b.size = 136;
+    const size_t before = plat::testing::PrinterDataReadSizes(u"DAT_CurDevHTInfo600").size();
+    EXPECT_EQ(l.readerWriter(1, &l, &b), c.loaded ? 1 : 0);
+    const std::vector<DWORD> reads = plat::testing::PrinterDataReadSizes(u"DAT_CurDevHTInfo600");
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + static_cast<long>(before), reads.end()), std::vector<DWORD>{132});
+    DWORD last = 0;
+    std::memcpy(&last, b.buffer.data() + 4 + 128, 4);
+    EXPECT_EQ(last, c.lastWord);
+    EXPECT_EQ(b.buffer[103], c.stored >= 100 && c.loaded ? 0x61 : c.stored ? 0xEE : 0);
+  }
 }
 
 TEST(HalftoneTest, MissingRecordOnWindows9xFailsTheLoad) {
