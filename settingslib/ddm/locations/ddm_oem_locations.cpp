@@ -47,21 +47,25 @@ constexpr Named kNamed[] = {
     {59, "DEV_INN", 3},
 };
 
-// Size of a printer-data value plus its 4-byte length field.
+// Size of a printer-data value, asked once, plus its 4-byte length field.
 int ValueBlockSize(DdmDataLocation* l, const char* name) {
   Printer p(l->keyPath, 0);
   if (!p) return 0;
-  std::vector<BYTE> value;
-  l->size = static_cast<int>((p.Read(name, value) == ERROR_SUCCESS ? value.size() : 0) + 4);
+  const std::u16string wide = ddm::Wide(name);
+  DWORD type = 0, needed = 0;
+  const DWORD rc = GetPrinterDataW(p.h, wide.c_str(), &type, nullptr, 0, &needed);
+  const bool there = rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA || rc == ERROR_INSUFFICIENT_BUFFER;
+  l->size = static_cast<int>((there ? needed : 0) + 4);
   return 1;
 }
 
-// Reads a printer-data value into the block after its length field; false when missing or larger than the room.
+// One read of a printer-data value into the block after its length field, with room for the rest of the block;
+// false when missing or larger than the room.
 bool ReadValueInto(const Printer& p, const char* name, DdmDataBlock* b, size_t held) {
-  std::vector<BYTE> value;
-  if (p.Read(name, value) != ERROR_SUCCESS || value.size() > held - 4) return false;
-  CopyBytes(b->buffer.data() + 4, value.data(), value.size());
-  return true;
+  const std::u16string wide = ddm::Wide(name);
+  DWORD type = 0, needed = 0;
+  return GetPrinterDataW(p.h, wide.c_str(), &type, b->buffer.data() + 4, static_cast<DWORD>(held - 4), &needed) ==
+         ERROR_SUCCESS;
 }
 
 // Location 6: "DAT_FormHistory".

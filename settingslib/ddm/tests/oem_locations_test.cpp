@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "location_test_support.h"
+#include "platform/spool/printerdata_calls.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
@@ -73,6 +74,49 @@ TEST_F(OemLocationsTest, FormHistoryAndTrueTypeTable) {
   EXPECT_EQ(PrinterValue("H", "DAT_FormHistory"), (std::vector<BYTE>{7, 0, 0, 0}));
   EXPECT_EQ(Load(6).data()[4], 7);
   EXPECT_FALSE(LoadLocation(LocateOemLanguageDriverDataNt, "Missing", 6).sized);
+}
+
+// The size asks the value's size once; a load reads it once, with room for the block after its length field.
+TEST_F(OemLocationsTest, FormHistoryAndTrueTypeTableReadTheirValueOnceEachStep) {
+  const std::vector<BYTE> value{1, 2, 3, 4, 5, 6};
+  machine.AddPrinter(DriverPrinter("R", catalogue::kFixtel42Pcl, "1.0.0.0")
+                         .Data("DAT_FormHistory", REG_BINARY, value)
+                         .Data("TBL_TTSubstTable", REG_BINARY, value));
+  struct Case {
+    int number;
+    const char16_t* value;
+    int loadedWithoutRoom;
+    DWORD lengthWithoutRoom;
+  } cases[] = {{6, u"DAT_FormHistory", 1, 0}, {36, u"TBL_TTSubstTable", 0, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    size_t seen = plat::testing::PrinterDataReadSizes(c.value).size();
+    auto reads = [&] {
+      const std::vector<DWORD> all = plat::testing::PrinterDataReadSizes(c.value);
+      const std::vector<DWORD> added(all.begin() + static_cast<long>(seen), all.end());
+      seen = all.size();
+      return added;
+    };
+    DdmDataLocation l;
+    l.number = c.number;
+    ASSERT_TRUE(LocateOemLanguageDriverDataNt("R", nullptr, nullptr, 0, &l));
+    reads();
+    ASSERT_TRUE(l.readerWriter(0, &l, nullptr));
+    EXPECT_EQ(l.size, 10);
+    EXPECT_EQ(reads(), std::vector<DWORD>{0});
+    DdmDataBlock b;
+    b.buffer.assign(12, 0xEE);
+    b.size = 10;
+    EXPECT_EQ(l.readerWriter(1, &l, &b), 1);
+    EXPECT_EQ(reads(), std::vector<DWORD>{6});
+    EXPECT_EQ(std::vector<BYTE>(b.buffer.begin() + 4, b.buffer.begin() + 10), value);
+    b.size = 8;
+    EXPECT_EQ(l.readerWriter(1, &l, &b), c.loadedWithoutRoom);
+    EXPECT_EQ(reads(), std::vector<DWORD>{4});
+    DWORD length = 0;
+    std::memcpy(&length, b.buffer.data(), 4);
+    EXPECT_EQ(length, c.lengthWithoutRoom);
+  }
 }
 
 TEST_F(OemLocationsTest, PerUserSwitchAndStampList) {
