@@ -11,6 +11,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
+#include "platform/registry/registry_calls.h"
 #include "platform/registry/refold.h"
 #include "platform/registry/store.h"
 #include "platform/text/codepage.h"
@@ -397,8 +398,21 @@ LONG OpenOrCreate(HKEY key, const std::u16string& sub, REGSAM sam, bool create, 
   return ERROR_SUCCESS;
 }
 
+// The read watch of the tests: off unless a watch lives.
+std::atomic<bool> gWatching{false};
+std::mutex gWatchMutex;
+std::u16string gWatchName;
+std::vector<DWORD> gWatchSizes;
+
+void NoteRead(const std::u16string& name, LPBYTE data, LPDWORD cb) {
+  if (!gWatching.load(std::memory_order_relaxed)) return;
+  std::lock_guard<std::mutex> lock(gWatchMutex);
+  if (gWatching.load(std::memory_order_relaxed) && name == gWatchName) gWatchSizes.push_back(data && cb ? *cb : 0);
+}
+
 template <typename T>
 LONG QueryValue(HKEY key, const std::u16string& name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cb) {
+  NoteRead(name, data, cb);
   if (reserved) return ERROR_INVALID_PARAMETER;
   return WithKey(key, KEY_QUERY_VALUE, [&](Connection& c, int64_t id) -> LONG {
     Value v;
@@ -791,6 +805,24 @@ LONG RegCloseKey(HKEY key) {
   std::lock_guard<std::mutex> lock(gHandleMutex);
   return gHandles.erase(v) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
+
+namespace plat::testing {
+RegistryReadWatch::RegistryReadWatch(std::u16string valueName) {
+  std::lock_guard<std::mutex> lock(gWatchMutex);
+  gWatchName = std::move(valueName);
+  gWatchSizes.clear();
+  gWatching.store(true);
+}
+RegistryReadWatch::~RegistryReadWatch() {
+  std::lock_guard<std::mutex> lock(gWatchMutex);
+  gWatching.store(false);
+  gWatchSizes.clear();
+}
+std::vector<DWORD> RegistryReadWatch::Sizes() const {
+  std::lock_guard<std::mutex> lock(gWatchMutex);
+  return gWatchSizes;
+}
+}  // namespace plat::testing
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData) {
   return QueryValue<Wide>(key, Str(name), reserved, type, data, cbData);

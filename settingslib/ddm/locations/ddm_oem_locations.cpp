@@ -148,8 +148,10 @@ int StampList(int op, DdmDataLocation* l, DdmDataBlock* b) {
   constexpr const char* kName = "STAMP_Info";
   if (op == 0) {
     Key k;
-    std::vector<BYTE> value;
-    l->size = static_cast<int>((k.Open(l->root, l->keyPath, KEY_READ) && k.Read(kName, value) ? value.size() : 0) + 4);
+    DWORD type = 0, size = 0;
+    const bool asked = k.Open(l->root, l->keyPath, KEY_READ) &&
+                       RegQueryValueExA(k.h, kName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
+    l->size = static_cast<int>((asked ? size : 0) + 4);
     return 1;
   }
   const size_t held = Held(b);
@@ -159,16 +161,16 @@ int StampList(int op, DdmDataLocation* l, DdmDataBlock* b) {
     // Only a list that is not there loads as none; one that cannot be read marks the block, so no save stores
     // over it.
     Key k;
-    std::vector<BYTE> value;
     const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
-    LONG failed = opened;
-    if (opened != ERROR_SUCCESS || !k.Read(kName, value, nullptr, &failed)) {
-      if (failed != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
       return 1;
     }
-    if (value.size() > held - 4) return 1;
-    CopyBytes(b->buffer.data() + 4, value.data(), value.size());
-    PutDword(b, 0, static_cast<DWORD>(value.size()));
+    // One read with room for the block after the length field; a longer list loads as none.
+    DWORD type = 0, size = static_cast<DWORD>(held - 4);
+    const LONG rc = RegQueryValueExA(k.h, kName, nullptr, &type, b->buffer.data() + 4, &size);
+    if (rc == ERROR_SUCCESS) PutDword(b, 0, std::min(size, static_cast<DWORD>(held - 4)));
+    else if (rc != ERROR_FILE_NOT_FOUND && rc != ERROR_MORE_DATA) b->unreadable = true;
     return 1;
   }
   if (held <= 4) return 1;

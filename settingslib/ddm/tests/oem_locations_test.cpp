@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "location_test_support.h"
+#include "platform/registry/registry_calls.h"
 #include "platform/spool/printerdata_calls.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -140,6 +141,37 @@ TEST_F(OemLocationsTest, PerUserSwitchAndStampList) {
   stamps.data()[6] = 1;
   ASSERT_TRUE(stamps.Save());
   EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kStamp, "STAMP_Info"), (std::vector<BYTE>{9, 8, 1}));
+}
+
+// The stamp list asks its value's size once and loads it with one read, with room for the block after the length
+// field; a list longer than that room loads as none.
+TEST_F(OemLocationsTest, StampListIsReadOnceEachStep) {
+  machine.SetRegistryValue(HKEY_CURRENT_USER, kStamp, "STAMP_Info", REG_BINARY, {1, 2, 3, 4, 5, 6});
+  DdmDataLocation l;
+  l.number = 45;
+  ASSERT_TRUE(LocateOemLanguageDriverDataNt("H", nullptr, nullptr, 0, &l));
+  plat::testing::RegistryReadWatch watch(u"STAMP_Info");
+  ASSERT_TRUE(l.readerWriter(0, &l, nullptr));
+  EXPECT_EQ(l.size, 10);
+  EXPECT_EQ(watch.Sizes(), std::vector<DWORD>{0});
+  struct Case {
+    DWORD blockSize;
+    DWORD reads, length;
+  } cases[] = {{10, 6, 6}, {12, 8, 6}, {8, 4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blockSize);
+    DdmDataBlock b;
+    b.buffer.assign(12, 0xEE);
+    b.size = c.blockSize;
+    const size_t seen = watch.Sizes().size();
+    EXPECT_EQ(l.readerWriter(1, &l, &b), 1);
+    const std::vector<DWORD> all = watch.Sizes();
+    EXPECT_EQ(std::vector<DWORD>(all.begin() + static_cast<long>(seen), all.end()), std::vector<DWORD>{c.reads});
+    DWORD length = 0;
+    std::memcpy(&length, b.buffer.data(), 4);
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(b.buffer[9], c.length ? 6 : 0xEE);
+  }
 }
 
 TEST_F(OemLocationsTest, JobOwnerBlockKeepsTheValuesThatExist) {
