@@ -8,7 +8,6 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_driver.h"
-#include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/ddm/locations/ddm_location_util.h"
 
 namespace {
@@ -186,9 +185,8 @@ int HalftoneLocation(int op, DdmDataLocation* l, DdmDataBlock* b) {
     if (!p || held < kBlock) return 0;
     loc::PutDword(b, 0, current);
     // One read into the block, with room for the record.
-    const std::u16string wide = ddm::Wide(name);
     DWORD type = 0, needed = 0;
-    const DWORD rc = GetPrinterDataW(p.h, wide.c_str(), &type, b->buffer.data() + 4, kRecord, &needed);
+    const DWORD rc = GetPrinterDataA(p.h, name, &type, b->buffer.data() + 4, kRecord, &needed);
     if (rc == ERROR_FILE_NOT_FOUND) {
       HalftoneInfo record;
       int ok = DefaultHalftoneInfo(&record, current, model, name);

@@ -482,11 +482,13 @@ int AddressHistory(int op, DdmDataLocation* l, DdmDataBlock* b) {
       return 1;
     }
     if (held > 0) {
-      std::vector<BYTE> value;
-      LONG failed = ERROR_SUCCESS;
-      if (k.Read("USE_ADDRESS_HISTORY", value, nullptr, &failed))
-        CopyBytes(b->buffer.data(), value.data(), std::min({value.size(), held, size_t{4}}));
-      else if (failed != ERROR_FILE_NOT_FOUND)
+      // One read of up to 4 bytes; a longer value reads as none.
+      BYTE value[4] = {};
+      DWORD type = 0, size = sizeof value;
+      const LONG rc = RegQueryValueExA(k.h, "USE_ADDRESS_HISTORY", nullptr, &type, value, &size);
+      if (rc == ERROR_SUCCESS)
+        CopyBytes(b->buffer.data(), value, std::min({static_cast<size_t>(size), held, sizeof value}));
+      else if (rc != ERROR_FILE_NOT_FOUND && rc != ERROR_MORE_DATA)
         b->unreadable = true;
     }
     return 1;

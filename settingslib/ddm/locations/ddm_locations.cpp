@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,16 +90,17 @@ int UserSettingKey(const std::string& printerName, std::string& key, LONG* faile
     if (failed) *failed = static_cast<LONG>(GetLastError());
     return -1;
   }
-  DWORD type = 0;
-  std::vector<BYTE> id;
-  const DWORD rc = ddm::GetPrinterDataAnsi(p.h, "PRNID", &type, id);
-  if (rc != ERROR_SUCCESS || id.size() > 32) {
-    if (failed) *failed = rc != ERROR_SUCCESS ? static_cast<LONG>(rc) : ERROR_MORE_DATA;
+  // One read of up to 32 bytes.
+  BYTE id[32] = {};
+  DWORD type = 0, size = 0;
+  const DWORD rc = GetPrinterDataA(p.h, "PRNID", &type, id, sizeof id, &size);
+  if (rc != ERROR_SUCCESS) {
+    if (failed) *failed = static_cast<LONG>(rc);
     return 0;
   }
   key = kMakerBase;
   char hex[3];
-  for (BYTE c : id) {
+  for (BYTE c : std::span<const BYTE>(id, std::min<size_t>(size, sizeof id))) {
     std::snprintf(hex, sizeof hex, "%02x", c);
     key += hex;
   }

@@ -51,9 +51,8 @@ constexpr Named kNamed[] = {
 int ValueBlockSize(DdmDataLocation* l, const char* name) {
   Printer p(l->keyPath, 0);
   if (!p) return 0;
-  const std::u16string wide = ddm::Wide(name);
   DWORD type = 0, needed = 0;
-  const DWORD rc = GetPrinterDataW(p.h, wide.c_str(), &type, nullptr, 0, &needed);
+  const DWORD rc = GetPrinterDataA(p.h, name, &type, nullptr, 0, &needed);
   const bool there = rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA || rc == ERROR_INSUFFICIENT_BUFFER;
   l->size = static_cast<int>((there ? needed : 0) + 4);
   return 1;
@@ -62,9 +61,8 @@ int ValueBlockSize(DdmDataLocation* l, const char* name) {
 // One read of a printer-data value into the block after its length field, with room for the rest of the block;
 // false when missing or larger than the room.
 bool ReadValueInto(const Printer& p, const char* name, DdmDataBlock* b, size_t held) {
-  const std::u16string wide = ddm::Wide(name);
   DWORD type = 0, needed = 0;
-  return GetPrinterDataW(p.h, wide.c_str(), &type, b->buffer.data() + 4, static_cast<DWORD>(held - 4), &needed) ==
+  return GetPrinterDataA(p.h, name, &type, b->buffer.data() + 4, static_cast<DWORD>(held - 4), &needed) ==
          ERROR_SUCCESS;
 }
 
@@ -128,12 +126,11 @@ int UiOpenSwitch(int op, DdmDataLocation* l, DdmDataBlock* b) {
       if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
       return 1;
     }
-    std::vector<BYTE> value;
-    LONG failed = ERROR_SUCCESS;
-    if (k.Read(l->valueName.c_str(), value, nullptr, &failed))
-      CopyBytes(b->buffer.data(), value.data(), std::min<size_t>(value.size(), 4));
-    else if (failed != ERROR_FILE_NOT_FOUND)
-      b->unreadable = true;
+    // One read of up to 4 bytes; a longer value reads as none.
+    DWORD type = 0, size = 4;
+    const LONG rc = RegQueryValueExA(k.h, l->valueName.c_str(), nullptr, &type, b->buffer.data(), &size);
+    if (rc == ERROR_MORE_DATA) PutDword(b, 0, 0);
+    else if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) b->unreadable = true;
     return 1;
   }
   // A save answers success only when every write was made.

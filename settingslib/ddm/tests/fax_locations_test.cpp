@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "location_test_support.h"
+#include "platform/registry/registry_calls.h"
 #include "settingslib/ddm/locations/ddm_fax_locations.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -261,6 +262,26 @@ TEST_F(FaxLocationsTest, AddressHistorySwitch) {
   std::memcpy(l.data(), DwordBytes(0).data(), 4);
   ASSERT_TRUE(l.Save());
   EXPECT_EQ(RegValue(HKEY_CURRENT_USER, key, "USE_ADDRESS_HISTORY"), DwordBytes(0));
+}
+
+// The switch is read once, up to 4 bytes: a shorter value fills its own bytes, a longer one reads as none.
+TEST_F(FaxLocationsTest, AddressHistorySwitchIsReadOnceUpToFourBytes) {
+  AddFaxPrinter("F");
+  const std::string key = kUserKey + "\\Telvane\\AddressHistory";
+  struct Case {
+    std::vector<BYTE> stored;
+    DWORD loaded;
+  } cases[] = {{{1, 0, 0, 0}, 1}, {{7, 1}, 0x107}, {{1, 2, 3, 4, 5}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.size());
+    machine.SetRegistryValue(HKEY_CURRENT_USER, key, "USE_ADDRESS_HISTORY", REG_BINARY, c.stored);
+    plat::testing::RegistryReadWatch watch(u"USE_ADDRESS_HISTORY");
+    Loaded l = LoadLocation(LocateModuleDriverDataNt, "F", 1102);
+    ASSERT_TRUE(l.loaded);
+    EXPECT_EQ(l.Dword(0), c.loaded);
+    EXPECT_FALSE(l.block.unreadable);
+    EXPECT_EQ(watch.Sizes(), std::vector<DWORD>{4});
+  }
 }
 
 TEST_F(FaxLocationsTest, DirectFaxEntryIsAppendedAndAddressesFollowIt) {

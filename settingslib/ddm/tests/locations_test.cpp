@@ -6,6 +6,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/printerdata_calls.h"
 #include "platform/testing/store_faults.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
@@ -85,6 +86,32 @@ TEST_F(DdmLocationsTest, UserSettingRecordAndItsTexts) {
   EXPECT_EQ(0, std::memcmp(stored.data(), record.data(), 226));
   EXPECT_EQ(stored[226], 0x55);
   EXPECT_EQ(stored[483], 0x55);
+}
+
+// The identifier that names the user setting key is read once, up to 32 bytes; a longer one fails the load.
+TEST_F(DdmLocationsTest, IdentifierIsReadOnceUpTo32Bytes) {
+  machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY, Bytes(484, 3));
+  struct Case {
+    std::vector<BYTE> id;
+    bool loaded;
+  } cases[] = {{{0xAB, 0x01}, true}, {std::vector<BYTE>(33, 0xAB), false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id.size());
+    const std::string printer = "I" + std::to_string(n++);
+    machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kFixtel42Pcl, "2.5.0.0").Data("PRNID", REG_BINARY, c.id));
+    DdmDataLocation l;
+    l.number = 3;
+    ASSERT_TRUE(LocateModuleDriverDataNt(printer.c_str(), nullptr, nullptr, 0, &l));
+    const size_t before = plat::testing::PrinterDataReadSizes(u"PRNID").size();
+    DdmDataBlock b;
+    b.buffer.assign(486, 0);
+    b.size = 484;
+    EXPECT_EQ(l.readerWriter(1, &l, &b), c.loaded ? 1 : 0);
+    const std::vector<DWORD> reads = plat::testing::PrinterDataReadSizes(u"PRNID");
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + static_cast<long>(before), reads.end()), std::vector<DWORD>{32});
+    EXPECT_EQ(b.buffer[0], c.loaded ? 3 : 0);
+  }
 }
 
 TEST_F(DdmLocationsTest, KeysFollowTheModuleFlagsAndTheIdentifier) {

@@ -174,6 +174,25 @@ TEST_F(OemLocationsTest, StampListIsReadOnceEachStep) {
   }
 }
 
+// The UI-open switch is read once, up to 4 bytes: a shorter value fills its own bytes, a longer one reads as none.
+TEST_F(OemLocationsTest, UiOpenSwitchIsReadOnceUpToFourBytes) {
+  const std::string key = "Software\\Zorvek\\TRAVUSK\\H";
+  struct Case {
+    std::vector<BYTE> stored;  // empty: no key, so nothing is read
+    DWORD loaded;
+  } cases[] = {{{}, 0}, {{5, 0, 0, 0}, 5}, {{7, 1}, 0x107}, {{1, 2, 3, 4, 5, 6}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.size());
+    if (!c.stored.empty()) machine.SetRegistryValue(HKEY_CURRENT_USER, key, "TRAVUSK_UIOpen", REG_BINARY, c.stored);
+    plat::testing::RegistryReadWatch watch(u"TRAVUSK_UIOpen");
+    Loaded sw = Load(37);
+    ASSERT_TRUE(sw.loaded);
+    EXPECT_EQ(sw.Dword(0), c.loaded);
+    EXPECT_FALSE(sw.block.unreadable);
+    EXPECT_EQ(watch.Sizes(), c.stored.empty() ? std::vector<DWORD>{} : std::vector<DWORD>{4});
+  }
+}
+
 TEST_F(OemLocationsTest, JobOwnerBlockKeepsTheValuesThatExist) {
   Loaded none = Load(58);
   ASSERT_TRUE(none.loaded);
