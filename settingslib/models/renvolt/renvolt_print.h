@@ -138,7 +138,11 @@ inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinM
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBin10}, {&kOutBin3}, {&kOutBin7}, {&kOutBinExit2}, {&kOutBinMain},
 };
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
+// Its conditions asked in the order of its words: the side tray, the finisher, the booklet unit, the second exit
+// tray.
+inline constexpr DWORD kOutBinConditionOrder[] = {780, 807, 794, 798};
+inline constexpr ChoiceSpec AC_OutBin =
+    EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinConditionOrder);
 
 // "NotSpecified" by the finisher and what the job staples, punches and folds; the other words by their options.
 inline constexpr WordGate kSelectionTrays[] = {

@@ -365,7 +365,8 @@ TEST_F(RenvoltConverters, MailboxNumber) {
 }
 
 // The converters with conditions look their targets up, then read each item their conditions name once, those
-// of single words too, before any word; the output selection also the staple, punch, folding and booklet
+// of single words too, before any word; the output bin in the order of its words (the side tray, the finisher,
+// the booklet unit, the second exit tray); the output selection also the staple, punch, folding and booklet
 // settings of its "NotSpecified" rows, whatever the word; the staple and punch the sheet's orientation, then the
 // pages per sheet, before the finisher; the staple its finisher tests before the saddle stitch of "None".
 TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
@@ -377,7 +378,7 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
+      {"AC_OutBin", 1001, {266, 444, 780, 807, 794, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 807, 807, 320, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 807, 1058}},
@@ -391,7 +392,9 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
   });
   RunConverterReads(*h->object, {
       {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 0}, {780, 1}, {794, 1}}, 1,
-       {266, 444, 807, 798, 780, 794, 266, 444, 266, 444}},
+       {266, 444, 780, 807, 794, 798, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "BookletTray", {{266, 0}, {444, 0}, {807, 3}, {798, 1}, {780, 0}, {794, 1}}, 1,
+       {266, 444, 780, 807, 794, 798, 266, 444, 266, 444}},
       {"AC_OutputSelection", 1168, "CenterTray", {{444, 0}, {266, 0}, {807, 0}, {798, 1}, {780, 1}}, 1,
        {444, 266, 807, 798, 780, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "NotSpecified", kSelectionItems, 1,
