@@ -194,8 +194,8 @@ int CQvDdmDumarel_a::GetPaperSizeByName(const char* paperName, const LONG* margi
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
+// The scope and the table, without a yield of its own.
 void CQvDdmDumarel_a::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

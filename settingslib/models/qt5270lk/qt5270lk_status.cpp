@@ -177,4 +177,8 @@ int CQvDdmQT5270LK::SetDeviceInfo(DeviceInfo* info) {
 
 void CQvDdmQT5270LK::SetAttributeTrueFunc() { AfterSettingString(*this, u"CQvDdmQT5270LK::SetAttributeTrueFunc()"); }
 
-void CQvDdmQT5270LK::CreateIgnoreIDTable() { CQvDdmDumarel_a::CreateIgnoreIDTable(); }
+// A yield, then the family's table.
+void CQvDdmQT5270LK::CreateIgnoreIDTable() {
+  Sleep(0);
+  CQvDdmDumarel_a::CreateIgnoreIDTable();
+}

@@ -29,6 +29,10 @@ TableYields YieldsOfTable(const RegisteredClass& c) {
       {"CQvDdmGrivoltPL_aVariant1", TableYields::ScopeOnly}, {"CQvDdmGrivoltPL_aFAXVariant1", TableYields::ScopeOnly},
       {"CQvDdmVantoro", TableYields::ScopeOnly},       {"CQvDdmVantoro2", TableYields::ScopeOnly},
       {"CQvDdmMorvick", TableYields::ScopeOnly},       {"CQvDdmTolbrisk", TableYields::ScopeOnly},
+      {"CQvDdmDumarel_a", TableYields::ScopeOnly},     {"CQvDdmDumarel_aFAX", TableYields::ScopeOnly},
+      {"CQvDdmDumarel_aVariant1", TableYields::ScopeOnly}, {"CQvDdmDumarel_aFAXVariant1", TableYields::ScopeOnly},
+      {"CQvDdmQT5200LK", TableYields::ScopeOnly},      {"CQvDdmQT5200LKFAX", TableYields::ScopeOnly},
+      {"CQvDdmQT5200LK_Type2", TableYields::ScopeOnly}, {"CQvDdmQT5200LK_Type2FAX", TableYields::ScopeOnly},
   };
   static const std::map<std::string, TableYields> byFamily = {
       {"Fenwil", TableYields::ScopeOnly},  {"Trovin", TableYields::ScopeOnly},  {"Desprin", TableYields::ScopeOnly},
