@@ -36,10 +36,10 @@ bool EvaluateLines(CConstraintRule& rule, CAttrSet* set, std::span<const Arg> ro
   return false;
 }
 
-LONG EvaluateFactRows(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
+LONG EvaluateFactRows(CConstraintRule* scratch, CAttrSet* set, const FactSpec& spec) {
   CNoOwner noOwner;
   std::unique_ptr<CConstraintRule> local;
-  CConstraintRule* rule = scratch.get();
+  CConstraintRule* rule = scratch;
   if (!rule && spec.withoutScratch == WithoutScratch::LocalRule) {
     local = std::make_unique<CConstraintRule>(noOwner, "");
     rule = local.get();
@@ -66,15 +66,18 @@ LONG EvaluateFactRows(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, c
 
 }  // namespace
 
+// The scratch rule is freed as the fact answers, before its scope closes.
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
   CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
-  return EvaluateFactRows(std::move(scratch), set, spec);
+  const auto freedOnReturn = std::move(scratch);
+  return EvaluateFactRows(freedOnReturn.get(), set, spec);
 }
 
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec,
                   const std::function<LONG()>& noRow) {
   CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
-  const LONG answer = EvaluateFactRows(std::move(scratch), set, spec);
+  const auto freedOnReturn = std::move(scratch);
+  const LONG answer = EvaluateFactRows(freedOnReturn.get(), set, spec);
   return answer == spec.defaultValue && noRow ? noRow() : answer;
 }
 

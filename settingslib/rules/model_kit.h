@@ -65,10 +65,11 @@ struct FactSpec {
   }
 };
 
-// The fact's answer for the set, evaluated on the scratch rule, which is freed on every path.
+// The fact's answer for the set, evaluated on the scratch rule, which is freed on every path, last, before the
+// fact's scope closes.
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec);
 // The same, but when the rows give the fact's default answer, `noRow` answers instead, still inside the
-// operation's scope (so a user paper it reads is read there); the scratch rule is freed before it runs.
+// operation's scope (so a user paper it reads is read there); the scratch rule is freed after it.
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec,
                   const std::function<LONG()>& noRow);
 

@@ -158,7 +158,7 @@ int CQvDdmBandrel::GetPaperSizeByName(const char* paperName, const LONG* margins
 int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   int within[20] = {};
   UserPaperFlags(*this, kBypassWindow, within);
   for (int k = 0; flags && k < 20; ++k)

@@ -152,7 +152,8 @@ DEVAC_MailBoxBinN::DEVAC_MailBoxBinN(CMemberLists& owner)
 
 // ---- the facts
 
-int CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
+  const auto freedOnReturn = std::move(scratch);
   // All six read, pair by pair, then judged.
   const auto fromBypass = [&](DWORD on, DWORD tray) {
     const LONG switched = GetAttrInt(set, on);

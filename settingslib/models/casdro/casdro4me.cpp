@@ -113,9 +113,9 @@ int CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<
                                                  int* result, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool portrait = GetAttrInt(set, 7) == 1;
-  scratch.reset();
   if (!result) return 1;
   if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
     *result = portrait ? 1 : 0;

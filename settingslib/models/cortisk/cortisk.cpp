@@ -230,17 +230,19 @@ void CQvDdmCortisk::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                             int* flags, int, int) {
+int CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                              int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // One name buffer serves all twenty reads.
   UserPaperFlagsUpToOneBuffer(*this, kPaperLimits, flags, 20);
   return 1;
 }
 
-int CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* portrait, int,
-                                               int) {
+int CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
+                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool even = pages == 1 || pages == 4 || pages == 16;
   const bool turned = pages == 2 || pages == 8 || pages == 32;

@@ -162,16 +162,18 @@ void CQvDdmDorvel_a::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmDorvel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                int* flags, int, int) {
+int CQvDdmDorvel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                 int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, frelsk::kTrayWindow, flags, 20);
   return 1;
 }
 
-int CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                              int* flags, int, int) {
+int CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kPaperLimits, flags, 20);
   return 1;
 }

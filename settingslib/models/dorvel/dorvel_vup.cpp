@@ -219,15 +219,17 @@ void CQvDdmDorvelVup::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmDorvelVup::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule>, int,
-                                                            int, int) {
+int CQvDdmDorvelVup::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                             int, int, int) {
   CTraceScope scope(u"", u"PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeWithin(set, frelsk::kTrayWindow) ? 1 : 0;
 }
 
-int CQvDdmDorvelVup::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int,
-                                                       int) {
+int CQvDdmDorvelVup::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                        int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeWithin(set, frelsk::kDuplexWindow) ? 1 : 0;
 }
 
@@ -252,9 +254,10 @@ int CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
   });
 }
 
-int CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                            int* finisherFlags, int* mainTrayFlags, int) {
+int CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* finisherFlags, int* mainTrayFlags, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFinisherWindow, frelsk::kTopTrayWindow};
   int* const arrays[] = {finisherFlags, mainTrayFlags};
@@ -262,7 +265,8 @@ int CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   return 1;
 }
 
-int CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_USERPAPER_RANGE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeAsGivenWithin(set, kFinisherWindow) ? 1 : 0;
 }

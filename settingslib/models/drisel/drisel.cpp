@@ -229,14 +229,16 @@ int CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_
   return EvaluateFact(std::move(scratch), set, kSourceDoubleStaples);
 }
 
-int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                   int* flags, int count, int) {
+int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int count, int) {
+  const auto freedOnReturn = std::move(scratch);
   Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count, true);
 }
 
-int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                              int count, int) {
+int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int count, int) {
+  const auto freedOnReturn = std::move(scratch);
   Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
 }

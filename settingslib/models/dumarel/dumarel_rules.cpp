@@ -193,7 +193,7 @@ using namespace dumarel;
 int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* trays, int* bypass, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kTrayWindow, kBypassWindow};
   int* const arrays[] = {trays, bypass};
@@ -204,7 +204,7 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* duplex, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!duplex || count < 1) return 1;
   // The array holds at most the 20 user papers; a larger count is held to them.
   UserPaperFlagsUpTo(*this, kDuplexWindow, duplex, count);
@@ -219,7 +219,7 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 int CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* stacker, int* outputTray, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kStackerWindow, kOutputTrayWindow};
   int* const arrays[] = {stacker, outputTray};
@@ -235,7 +235,7 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 int CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // All three switches are read with their trays first, then the first pair fed from the bypass decides; a
   // flag that reads -1 (absent) counts as set.
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
@@ -268,7 +268,7 @@ bool ExcludedByOrientation(CAttrSet* set, DWORD positionId, const LONG (&acrossP
 int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (allowed) *allowed = ExcludedByOrientation(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
   return 1;
 }
@@ -276,7 +276,7 @@ int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 int CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (allowed) *allowed = ExcludedByOrientation(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
   return 1;
 }

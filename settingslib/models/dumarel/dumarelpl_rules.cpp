@@ -174,7 +174,7 @@ using namespace dumarel::pl;
 int CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* finisher, int* outputTray, int* bookletTray) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {dumarel::kStackerWindow, dumarel::kOutputTrayWindow, kBookletTrayWindow};
   int* const arrays[] = {finisher, outputTray, bookletTray};

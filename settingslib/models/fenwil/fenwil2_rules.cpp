@@ -179,7 +179,7 @@ int CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
                                               int) {
   if (!scratch) return 0;
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return fenwil::NoCoverFromTray5(set, fenwil::CoverTrayRead::OnlyForACoverOn);
 }
 
@@ -187,7 +187,7 @@ int CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConst
                                            int) {
   CTraceScope scope(u"", u"LO_CSR_NUPtoORIENTATION", nullptr, 0);
   if (!scratch) return 0;
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   constexpr LONG kUpright[] = {1, 4, 16};
   const LONG nup = GetAttrInt(set, 295);
   const bool upright = nup == kUpright[0] || nup == kUpright[1] || nup == kUpright[2];

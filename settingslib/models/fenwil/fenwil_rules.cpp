@@ -157,7 +157,7 @@ using namespace fenwil;
 int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kPrintableUserPaper, flags);
   return 1;
 }
@@ -178,7 +178,7 @@ int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kFoldableUserPaper, flags);
   return 1;
 }
@@ -186,6 +186,6 @@ int CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 int CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return NoCoverFromTray5(set, CoverTrayRead::WithEachCover);
 }

@@ -122,7 +122,7 @@ namespace {
 int CustomSizeAnswer(const char16_t* name, CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                      const PaperWindow& window) {
   CTraceScope scope(u"", name, nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeFits(set, window);
 }
 
@@ -131,7 +131,7 @@ int CustomSizeAnswer(const char16_t* name, CAttrSet* set, std::unique_ptr<CConst
 int CQvDdmFostrel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* trays, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (trays) UserPaperFlags(*this, kTrayWindow, trays);
   return 1;
 }
@@ -144,7 +144,7 @@ int CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 int CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kPaperWindow, flags);
   return 1;
 }

@@ -113,7 +113,7 @@ void CQvDdmFostrelKZT6PL::CreateIgnoreIDTable() {
 int CQvDdmFostrelKZT6PL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* duplex, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, fostrel::kDuplexWindow, duplex, count);
-  scratch.reset();
   return 1;
 }

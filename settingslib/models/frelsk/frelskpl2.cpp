@@ -193,16 +193,18 @@ void CQvDdmFrelskPL2_a::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                 int* flags, int count, int) {
+int CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, frelsk::kFinisherWindow, flags, count);
   return 1;
 }
 
-int CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                              int* flags, int count, int) {
+int CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, frelsk::kTopTrayWindow, flags, count);
   return 1;
 }

@@ -128,9 +128,10 @@ int CQvDdmFrelskPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::uniqu
   return EvaluateFact(std::move(scratch), set, kPunchSize);
 }
 
-int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* allowed,
-                                                       int, int) {
+int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                       int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoSTAPLEPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7);
   // The double staples refused: along the bottom and top (7) or along the sides (5).
   const bool upright = nup == 1 || nup == 4 || nup == 16;
@@ -139,8 +140,10 @@ int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::uniqu
   return 1;
 }
 
-int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                  int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG cover = GetAttrInt(set, 332);
   return (cover == 1 || cover == 2) && GetAttrInt(set, 333) == words::kTray5 ? 0 : 1;
 }

@@ -95,7 +95,7 @@ using namespace grivolt::production;
 int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* first, int* second, int* both) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!first || !second || !both) return 1;
   // Each user paper read once for every window, into one buffer.
   const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper};
@@ -108,7 +108,7 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* fits, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Only the user papers 1 to `count` (held to twenty) are read, into one buffer.
   UserPaperFlagsUpToOneBuffer(*this, kDuplexUserPaper, fits, count);
   return 1;
@@ -136,7 +136,7 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each cover and its tray are read, both, before the pair is judged.
   for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}}) {
     const LONG on = GetAttrInt(set, cover), from = GetAttrInt(set, tray);
@@ -148,7 +148,7 @@ int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
 int CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
   const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
   // The pair of double staples along the sheet's long edges, or its short ones.

@@ -60,14 +60,14 @@ using namespace grivolt;
 int CQvDdmGrivoltMono_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                     int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int* fits, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // On an upright sheet the double staples at the top and bottom do not fit, on a turned one those at the sides.
   const LONG pages = GetAttrInt(set, 295);
   const LONG staple = GetAttrInt(set, 320);
@@ -79,7 +79,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::uni
 int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int* fits, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // On an upright sheet punching at the top and bottom does not fit, on a turned one at the sides.
   const LONG pages = GetAttrInt(set, 295);
   const LONG punch = GetAttrInt(set, 341);

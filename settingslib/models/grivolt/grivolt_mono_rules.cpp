@@ -169,7 +169,7 @@ using namespace grivolt;
 int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                     int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // One name buffer for all twenty reads, cleared once.
   UserPaperFlagsUpToOneBuffer(*this, kPrintableUserPaper, flags, 20);
   return 1;
@@ -179,7 +179,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                       std::unique_ptr<CConstraintRule> scratch,
                                                                       int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, kTrayUserPaper, flags, 20);
   return 1;
 }
@@ -187,7 +187,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
 int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Only the user papers 1 to `count` (held to twenty) are read.
   UserPaperFlagsUpToOneBuffer(*this, kDuplexUserPaper, flags, count);
   return 1;
@@ -211,7 +211,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
 int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* flags,
                                                       int count, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, kSaddleUserPaper, flags, count);
   return 1;
 }

@@ -79,7 +79,7 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 int CQvDdmGrivoltMonoPL_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                    int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!flags) return 1;
   int all[20] = {};
   UserPaperFlags(*this, grivolt::monopl::kFolioUserPaper, all);

@@ -140,7 +140,7 @@ using namespace grivolt::ii;
 int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* largeAuto, int* first, int* tray6) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kLargeAutoPaper, kFirstTrayPaper, kLargeTray6Paper};
   int* const arrays[] = {largeAuto, first, tray6};
@@ -151,7 +151,7 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFinisher3Paper, kFinisherPaper, kBookletPaper};
   int* const arrays[] = {finisher3, finisher, booklet};
@@ -162,7 +162,7 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int* largeAuto, int* first, int* tray6) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for the three windows.
   const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
   if (largeAuto && grivolt::pl2::EdgesIn(edges, kLargeAutoPaper)) *largeAuto = 1;
@@ -174,7 +174,7 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std:
 int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for the three windows.
   const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
   if (finisher3 && grivolt::pl2::EdgesIn(edges, kFinisher3Paper)) *finisher3 = 1;

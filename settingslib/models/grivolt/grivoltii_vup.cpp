@@ -91,10 +91,10 @@ void CQvDdmGrivoltII_Vup::CreateIgnoreIDTable() {
 int CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* portrait, int, int) {
   CTraceScope scope(u"", u"LO_CSR_NUPtoORIENTATION", owner_, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295);
   const bool upright = nup == 1 || nup == 4 || nup == 16;
   if (portrait) *portrait = (GetAttrInt(set, 7) == 1) == upright ? 1 : 0;
-  scratch.reset();
   return 1;
 }
 

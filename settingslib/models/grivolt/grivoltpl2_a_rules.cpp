@@ -180,7 +180,7 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
                                                                 std::unique_ptr<CConstraintRule> scratch, int* first,
                                                                 int* second, int* tray6) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for the three windows.
   const CustomEdges edges = CustomPaperEdges(set);
   if (first && EdgesIn(edges, kFirstTrayPaper)) *first = 1;
@@ -192,14 +192,14 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
 int CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
 }
 
 int CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* saddle, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (saddle && CustomSizeIn(set, kSaddlePaper)) *saddle = 1;
   return 0;
 }
@@ -220,7 +220,7 @@ int TrayVerdictOf(CAttrSet* set, DWORD id, std::initializer_list<LONG> alongShee
 int CQvDdmGrivoltPL2_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const int verdict = TrayVerdictOf(set, 320, {3, 7}, {1, 5});
   if (flag) *flag = verdict;
   return 1;
@@ -229,7 +229,7 @@ int CQvDdmGrivoltPL2_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::uniq
 int CQvDdmGrivoltPL2_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                        int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const int verdict = TrayVerdictOf(set, 341, {2, 4}, {1, 3});
   if (flag) *flag = verdict;
   return 1;

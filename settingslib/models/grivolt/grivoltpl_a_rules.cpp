@@ -176,7 +176,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                     std::unique_ptr<CConstraintRule> scratch,
                                                                     int* first, int* second, int* third) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!first || !second || !third) return 1;
   // Each user paper read once for every window, into one name buffer cleared once.
   const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper, kThirdTrayUserPaper};
@@ -201,15 +201,15 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* saddle, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, kBookletTrayUserPaper, saddle, 20);
   return 1;
 }
 
-int CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
-                                                      int, int) {
+int CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
   const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
   // The pair of punch positions on the sheet's short edges, or its long ones.

@@ -392,12 +392,12 @@ int CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<
                                                  int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;
   const bool twoEightThirtyTwo = nup == 2 || nup == 8 || nup == 32;
   if (flag && (oneFourSixteen || twoEightThirtyTwo))
     *flag = (orientation == words::kPortrait) == oneFourSixteen ? 1 : 0;
-  scratch.reset();
   return 1;
 }
 
@@ -420,7 +420,7 @@ int CQvDdmKelvaro90::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
                                                             int* flags, int count, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToOneBuffer(*this, kelvaro::kFolioUserWindow, flags, count);
-  scratch.reset();
   return 1;
 }

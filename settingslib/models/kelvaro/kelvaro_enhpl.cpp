@@ -675,10 +675,12 @@ int CQvDdmKelvaroEnhPL::SetDeviceInfo(DeviceInfo* info) {
                                                   : std::span<const DeviceSpec>(kDeviceUpdate9x));
 }
 
-int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                     int* a, int* b, int* ab) {
+int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
+                                                                     std::unique_ptr<CConstraintRule> scratch, int* a,
+                                                                     int* b, int* ab) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   int inA[20] = {}, inB[20] = {}, inFeeder[20] = {};
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kelvaro::kTrayUserWindow, kelvaro::kTrayBUserWindow, kFeederUserWindow};

@@ -269,7 +269,7 @@ using namespace ketrov;
 int CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (GetAttrInt(set, kFrontCoverOn) != 0 && GetAttrInt(set, kFrontCoverTray) == kTray5) return 0;
   if (GetAttrInt(set, kBackCoverOn) != 0 && GetAttrInt(set, kBackCoverTray) == kTray5) return 0;
   if (GetAttrInt(set, kInsertSheetOn) != 0 && GetAttrInt(set, kInsertSheetTray) == kTray5) return 0;
@@ -294,7 +294,7 @@ int CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, kPagesPerSheet);
   const bool portrait = GetAttrInt(set, kOrientation) == 1;
   if (result) {
@@ -309,7 +309,7 @@ int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
 int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // The pages per sheet and the orientation are read as well; only the position decides.
   GetAttrInt(set, kPagesPerSheet);
   const LONG position = GetAttrInt(set, kStaplePosition);
@@ -321,7 +321,7 @@ int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (result) *result = IsAny(set, kPunchPosition, {257, 514}) ? 0 : 1;
   return 1;
 }

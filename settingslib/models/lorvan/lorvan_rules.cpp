@@ -110,6 +110,7 @@ int DEVAC_FAXUNIT::Convert(LONG, const char*, CAttrSet* set) {
 int CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool port = GetAttrInt(set, 7) == 1;
   if (result) {
@@ -118,6 +119,5 @@ int CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
     else if (pages == 2 || pages == 8 || pages == 32)
       *result = port ? 0 : 1;
   }
-  scratch.reset();
   return 1;
 }

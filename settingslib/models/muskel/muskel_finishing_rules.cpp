@@ -39,32 +39,32 @@ using namespace muskel;
 int CQvDdmMuskel_31::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
                                                      int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   if (fits) *fits = EdgeRefused(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmMuskel_31::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
                                                     int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   if (fits) *fits = EdgeRefused(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmMuskel_31::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* allowed, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // The table holds 20 papers; a larger count reads no further.
   MarkUserPapers(*this, count, allowed, [](LONG longEdge) { return longEdge < 4831; });
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmMuskel_31::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   MarkUserPapers(*this, 20, allowed, [](LONG longEdge) { return longEdge >= 1400; });
-  scratch.reset();
   return 1;
 }

@@ -72,7 +72,7 @@ using namespace muskel;
 int CQvDdmMuskel_31::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* trays, int* bypass, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   int inTrays[20] = {}, inBypass[20] = {};
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kTrayWindow, kBypassWindow};
@@ -86,7 +86,7 @@ int CQvDdmMuskel_31::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmMuskel_31::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* duplex, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, duplex, count);
   return 1;
 }
@@ -103,7 +103,7 @@ int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 int CQvDdmMuskel_31::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* stacker, int* faceUp, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   int inStacker[20] = {}, inFaceUp[20] = {};
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kStackerWindow, kFaceUpWindow};
@@ -123,7 +123,7 @@ int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 int CQvDdmMuskel_31::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                                int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const int k = UserSizeIndex(EffectiveOutputSize(set));
   return k >= 0 && UserPaperInWindow(*this, k + 1, kLongSheetWindow) ? 1 : 0;
 }
@@ -131,6 +131,6 @@ int CQvDdmMuskel_31::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, st
 int CQvDdmMuskel_31::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }

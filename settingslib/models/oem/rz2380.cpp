@@ -510,15 +510,15 @@ void CQvDvmdRZ2380::CreateIgnoreIDTable() {
 
 int CQvDvmdRZ2380::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_FORMFILE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const int answer = FormOverlayFileAllowed(set, oem::rz2380::kFormFile2380);
-  scratch.reset();
   return answer;
 }
 
 int CQvDvmdRZ2380::LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_UNFIXED_FORM_CASSETTE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG h1 = GetAttrInt(set, 622), h2 = GetAttrInt(set, 624), h3 = GetAttrInt(set, 627);
-  scratch.reset();
   return h1 != 0 || h2 != 0 || h3 != 0 ? 1 : 0;
 }
 

@@ -536,22 +536,22 @@ void CQvDvmdRZ2410::CreateIgnoreIDTable() {
 
 int CQvDvmdRZ2410::LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_UNFIXED_FORM_CASSETTE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG h1 = GetAttrInt(set, 622), h2 = GetAttrInt(set, 624), h3 = GetAttrInt(set, 627), h4 = GetAttrInt(set, 630);
-  scratch.reset();
   return h1 != 0 || h2 != 0 || h3 != 0 || h4 != 0 ? 1 : 0;
 }
 
 int CQvDvmdRZ2410::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_FORMFILE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const int answer = FormOverlayFileAllowed(set, oem::rz2410::kFormFile2410);
-  scratch.reset();
   return answer;
 }
 
 int CQvDvmdRZ2410::LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
   CTraceScope scope(u"", u"LO_CSR_PPTIEUP_USERDIRtoUSERFILE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return oem::PrintPortPathFits(set);
 }
 

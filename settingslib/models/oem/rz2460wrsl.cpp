@@ -532,9 +532,9 @@ void CQvDvmdRZ2460WRSL::CreateIgnoreIDTable() {
 int CQvDvmdRZ2460WRSL::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
   CTraceScope scope(u"", u"LO_CSR_NUPtoORIENTATION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 138), orientation = GetAttrInt(set, 7);
   const bool fullPages = pages == 1 || pages == 4 || pages == 16;
   if (result) *result = orientation == 1 ? fullPages : !fullPages;
-  scratch.reset();
   return 1;
 }

@@ -367,6 +367,6 @@ CQvDvmdRZ3150::~CQvDvmdRZ3150() = default;
 int CQvDvmdRZ3150::LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
   CTraceScope scope(u"", u"LO_CSR_PPTIEUP_USERDIRtoUSERFILE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return oem::PrintPortPathFits(set);
 }

@@ -225,8 +225,8 @@ LONG CQvDvmdRZ::BasePaperSizeOf(const CAttrSet& set) {
 
 int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_FORMFILE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const int answer = FormOverlayFileAllowed(set, kFormFile);
-  scratch.reset();
   return answer;
 }
 

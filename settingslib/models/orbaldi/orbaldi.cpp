@@ -177,7 +177,7 @@ void CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable() {
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   tembrol::SheetInPortrait(set, result);
   return 1;
 }
@@ -201,14 +201,14 @@ int CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::un
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG position = GetAttrInt(set, 326);
   if (result) *result = position == 257 || position == 260 || position == 514 || position == 515 ? 0 : 1;
   return 1;
@@ -217,7 +217,7 @@ int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::un
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG position = GetAttrInt(set, 344);
   if (result) *result = position == 257 || position == 514 ? 0 : 1;
   return 1;

@@ -159,7 +159,7 @@ int CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
                                                     int* result, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG position = GetAttrInt(set, 326);
   if (result) *result = position == 257 || position == 514 ? 0 : 1;
   return 1;

@@ -97,9 +97,9 @@ namespace {
 int PrintableUserPapers(CQvDdmPallund_a& object, const char16_t* caption, std::unique_ptr<CConstraintRule> scratch,
                         int* flags, int count) {
   CTraceScope scope(u"", caption, nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // The papers up to the number of flags, each once, into one name buffer cleared before the first.
   UserPaperFlagsUpToOneBuffer(object, kPrintableWindow, flags, count);
-  scratch.reset();
   return 1;
 }
 

@@ -115,9 +115,10 @@ CQvDdmPesquinMF::CQvDdmPesquinMF(DWORD logFlags, const char* printerName, const 
 
 CQvDdmPesquinMF::~CQvDdmPesquinMF() = default;
 
-int CQvDdmPesquinMF::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+int CQvDdmPesquinMF::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, pesquin::mf::kDuplexWindow, flags, count);
   return 1;
 }
@@ -127,9 +128,10 @@ int CQvDdmPesquinMF::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   return EvaluateFact(std::move(scratch), set, pesquin::mf::kStapleClassFact);
 }
 
-int CQvDdmPesquinMF::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* result,
-                                                     int, int) {
+int CQvDdmPesquinMF::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295), staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7);
   const bool upright = pages == 1 || pages == 4 || pages == 16;
   // Portrait with upright pages, or landscape with turned ones, excludes 3 and 7; the others 1 and 5.

@@ -213,37 +213,43 @@ void CQvDdmPontisk_a::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmPontisk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                 int* flags, int, int) {
+int CQvDdmPontisk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
   return 1;
 }
 
-int CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                            int* flags, int count, int) {
+int CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }
 
-int CQvDdmPontisk_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmPontisk_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // A cover that is absent reads as -1, which counts as a cover.
   for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
     if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
   return 1;
 }
 
-int CQvDdmPontisk_a::PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int,
+int CQvDdmPontisk_a::PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                       int) {
   CTraceScope scope(u"", u"PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeWithin(set, kTrayWindow) ? 1 : 0;
 }
 
-int CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int,
-                                                       int) {
+int CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                        int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeWithin(set, kDuplexWindow) ? 1 : 0;
 }
 
@@ -268,9 +274,10 @@ int CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
   });
 }
 
-int CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                            int* finisherFlags, int* mainTrayFlags, int) {
+int CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* finisherFlags, int* mainTrayFlags, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {dorvel::vup::kStapleWindow, frelsk::kTopTrayWindow};
   int* const arrays[] = {finisherFlags, mainTrayFlags};
@@ -278,14 +285,16 @@ int CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   return 1;
 }
 
-int CQvDdmPontisk_a::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmPontisk_a::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_USERPAPER_RANGE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeWithin(set, dorvel::vup::kStapleWindow) ? 1 : 0;
 }
 
-int CQvDdmPontisk_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* allowed,
-                                                    int, int) {
+int CQvDdmPontisk_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
   const bool evenTurn = pages == 1 || pages == 4 || pages == 16;
   // Portrait with 1, 4 or 16 pages per sheet, or landscape with another count: no upper or bottom double

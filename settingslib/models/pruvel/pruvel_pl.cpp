@@ -358,6 +358,6 @@ int CQvDdmPruvelPL::SetDeviceInfo(DeviceInfo* info) {
 int CQvDdmPruvelPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return pruvel::StapleBits(*this, set, kStapleWindow);
 }

@@ -602,7 +602,7 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set,
     return CQvDdmPruvelPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), block, twoTray,
                                                                         oneTray);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!block) return 1;
   // Each user paper read once for the four windows, a block of 20 flags each.
   const PaperWindow windows[] = {kFeederWindow, kTwoTrayFeederWindow, kOneTrayFeederWindow, kTwoTrayA3Window};
@@ -617,7 +617,7 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, st
     return CQvDdmPruvelPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(set, std::move(scratch), block, twoTray,
                                                                      oneTray);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!block) return 0;
   // Each side read once for the four windows.
   const CustomEdges edges = CustomPaperEdges(set);

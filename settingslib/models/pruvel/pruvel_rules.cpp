@@ -257,75 +257,75 @@ using namespace pruvel;
 int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* feeder, int* twoTray, int* oneTray) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFeederWindow, kTwoTrayFeederWindow, kOneTrayFeederWindow};
   int* const arrays[] = {feeder, twoTray, oneTray};
   UserPaperFlagsEach(*this, windows, arrays);
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                             int* feeder, int* twoTray, int* oneTray) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for the three windows.
   const CustomEdges edges = CustomPaperEdges(set);
   if (feeder && EdgesWithin(edges, kFeederWindow)) *feeder = 1;
   if (twoTray && EdgesWithin(edges, kTwoTrayFeederWindow)) *twoTray = 1;
   if (oneTray && EdgesWithin(edges, kOneTrayFeederWindow)) *oneTray = 1;
-  scratch.reset();
   return 0;
 }
 
 int CQvDdmPruvel::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlags(*this, kPrintableWindow, flags, 20);
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperWithin(set, kDuplexWindow) ? 1 : 0;
 }
 
 int CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return StapleBits(*this, set, kStapleWindow);
 }
 
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                    int* flags, int count, int perSize) {
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for both stackers; the second array follows the first.
   const PaperWindow windows[] = {kHighCapacityStackerWindow, kStackerWindow};
   int* const arrays[] = {flags, flags && perSize >= 2 ? flags + count : nullptr};
   UserPaperFlagsEach(*this, windows, arrays, count);
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                               int* highCapacity, int* stacker, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for both stackers.
   const CustomEdges edges = CustomPaperEdges(set);
   if (highCapacity && EdgesWithin(edges, kHighCapacityStackerWindow)) *highCapacity = 1;
   if (stacker && EdgesWithin(edges, kStackerWindow)) *stacker = 1;
-  scratch.reset();
   return 0;
 }
 
 int CQvDdmPruvel::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                          int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlags(*this, kFolioWindow, flags, count);
-  scratch.reset();
   return 1;
 }
 
@@ -340,27 +340,27 @@ bool OneFourSixteen(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }
 int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool twoEightThirtyTwo = nup == 2 || nup == 8 || nup == 32;
   if (flag && (OneFourSixteen(nup) || twoEightThirtyTwo))
     *flag = (orientation == words::kPortrait) == OneFourSixteen(nup) ? 1 : 0;
-  scratch.reset();
   return 1;
 }
 
 // 0 while a cover or insert sheet that is switched on (or not given) comes from "Tray5", else 1.
 int CQvDdmPruvel::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const int answer = kelvaro::CoversAwayFromTray5(set);
-  scratch.reset();
   return answer;
 }
 
@@ -368,15 +368,15 @@ int CQvDdmPruvel::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
 int CQvDdmPruvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   kelvaro::TrayStapleEdgeFlag(set, flag);
-  scratch.reset();
   return 1;
 }
 
 int CQvDdmPruvel::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   kelvaro::TrayPunchEdgeFlag(set, flag);
-  scratch.reset();
   return 1;
 }

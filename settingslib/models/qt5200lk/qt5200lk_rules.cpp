@@ -54,7 +54,7 @@ using namespace qt5200lk;
 int CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                             int* stacker, int* outputTray, int* saddle) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {dumarel::kStackerWindow, dumarel::kOutputTrayWindow, kSaddleWindow};
   int* const arrays[] = {stacker, outputTray, saddle};
@@ -65,7 +65,7 @@ int CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
 int CQvDdmQT5200LK::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 

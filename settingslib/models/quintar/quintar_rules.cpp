@@ -116,7 +116,7 @@ int CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int* flag, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;
   return 1;
 }
@@ -125,7 +125,7 @@ int CQvDdmQuintar::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
                                                   int* flag, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = OneOf(GetAttrInt(set, 344), {257, 514}) ? 0 : 1;
   return 1;
 }

@@ -78,7 +78,7 @@ namespace {
 int StandardSizeFlag(const char16_t* name, CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                      DWORD id, std::span<const LONG> sizes) {
   CTraceScope scope(u"", name, nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = value_tests::OneOf(GetAttrInt(set, id), sizes) ? 1 : 0;
   return 1;
 }

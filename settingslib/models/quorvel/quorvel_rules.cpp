@@ -172,17 +172,19 @@ int NoCrease(CMemberLists&, CAttrSet& set, int* result) {
 
 }  // namespace quorvel
 
-int CQvDdmQuorvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* flag, int,
-                                                    int) {
+int CQvDdmQuorvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG staple = GetAttrInt(set, 326);
   if (flag) *flag = staple == 257 || staple == 514 ? 0 : 1;
   return 1;
 }
 
-int CQvDdmQuorvel::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* flag, int,
-                                                   int) {
+int CQvDdmQuorvel::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG punch = GetAttrInt(set, 344);
   if (flag) *flag = punch == 257 || punch == 514 ? 0 : 1;
   return 1;
@@ -198,8 +200,9 @@ int CQvDdmQuorvel::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
   return static_cast<int>(EvaluateFact(std::move(scratch), set, quorvel::kPaperSizePunchMask));
 }
 
-int CQvDdmQuorvel::LO_CSR_GetPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* size, int, int) {
+int CQvDdmQuorvel::LO_CSR_GetPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* size, int, int) {
   CTraceScope scope(u"", u"LO_CSR_GetPaperSize", owner_, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG output = GetAttrInt(set, 262), paper = GetAttrInt(set, 8);
   if (size) *size = output == words::kSameAsPaperSize ? paper : output;
   return 1;
@@ -210,9 +213,10 @@ int CQvDdmQuorvel::LO_CSR_Get_Feed_Punch_Staple_Combination(CAttrSet* set, std::
   return static_cast<int>(EvaluateFact(std::move(scratch), set, quorvel::kPunchStapleCombination));
 }
 
-int CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* portrait, int,
-                                                int) {
+int CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
+                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", owner_, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool upright = nup == 1 || nup == 4 || nup == 9 || nup == 16;
   const bool across = nup == 2 || nup == 8 || nup == 32;

@@ -129,7 +129,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
                                                                int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
   return 1;
 }
@@ -138,7 +138,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::un
                                                           int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
 }
 
@@ -146,7 +146,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kSizeWindow, flags, 20);
   return 1;
 }
@@ -155,7 +155,7 @@ int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
                                                           int* flags, int count, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }
@@ -164,7 +164,7 @@ int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
                                                      int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
 }
 
@@ -183,7 +183,7 @@ int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
                                                           int*, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kFinisherWindow, a, 20);
   return 1;
 }
@@ -192,7 +192,7 @@ int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
                                                      int*, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperInWindow(set, kFinisherWindow) ? 1 : 0;
 }
 
@@ -206,7 +206,7 @@ int CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
                                                            int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kFoldWindow, flags, 20);
   return 1;
 }

@@ -148,7 +148,7 @@ int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
                                                                 int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
   return 1;
 }
@@ -157,7 +157,7 @@ int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
                                                            int, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
 }
 
@@ -165,7 +165,7 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::un
                                                               int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kPrintable, flags, 20);
   return 1;
 }
@@ -174,7 +174,7 @@ int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
                                                            int* flags, int count, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }
@@ -183,7 +183,7 @@ int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
                                                       int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
 }
 
@@ -191,7 +191,7 @@ int CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CC
                                                int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
   if (result) {
@@ -226,7 +226,7 @@ int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
                                                            int* a, int* b, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for both windows.
   const PaperWindow windows[] = {FinisherWindow(set), kOutputTrayWindow};
   int* const arrays[] = {a, b};
@@ -238,7 +238,7 @@ int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
                                                       int* b, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // The finisher's window by 807, then each side read once for both flags.
   const PaperWindow& finisher = FinisherWindow(set);
   const LONG shortSide = GetAttrInt(set, 555), longSide = GetAttrInt(set, 556);
@@ -257,7 +257,7 @@ int CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::
                                                             int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, GetAttrInt(set, 807) == 7 ? kFoldWindow7 : kFoldWindow, flags, 20);
   return 1;
 }
@@ -266,6 +266,6 @@ int CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
                                               int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }

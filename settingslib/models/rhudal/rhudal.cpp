@@ -149,14 +149,16 @@ void CQvDdmRhudal::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                int* flags, int count, int) {
+int CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int count, int) {
+  const auto freedOnReturn = std::move(scratch);
   Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count);
 }
 
-int CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                           int count, int) {
+int CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
+  const auto freedOnReturn = std::move(scratch);
   Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
 }

@@ -130,10 +130,11 @@ void CQvDdmRhudalPL::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                  int* first, int* second, int* third) {
+int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                 int* first, int* second, int* third) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for the three lists.
   static constexpr PaperWindow kWindows[] = {kList1Window, kList2Window, kList3Window};
   int* const lists[] = {first, second, third};
@@ -141,18 +142,20 @@ int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
   return 1;
 }
 
-int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                             int count, int) {
+int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int count, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   WindowFlags(*this, kDuplexWindow, flags, count);
   return 1;
 }
 
-int CQvDdmRhudalPL::LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                             int, int) {
+int CQvDdmRhudalPL::LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   WindowFlags(*this, kSideBinWindow, flags, 20);
   return 1;
 }

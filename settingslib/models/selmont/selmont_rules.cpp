@@ -203,7 +203,7 @@ void CustomEdges(CAttrSet* set, LONG* shortEdge, LONG* longEdge) {
 int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                     int* narrow, int* wide, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kNarrowSource, kWideSource};
   int* const arrays[] = {narrow, wide};
@@ -214,7 +214,7 @@ int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, s
 int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                                int* narrow, int* wide, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   LONG s = 0, l = 0;
   CustomEdges(set, &s, &l);
   if (narrow && InWindow(kNarrowSource, s, l)) *narrow = 1;
@@ -225,7 +225,7 @@ int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, st
 int CQvDdmSelmontLite::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kUsable, flags);
   return 1;
 }
@@ -233,7 +233,7 @@ int CQvDdmSelmontLite::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!flags) return 1;
   UserPaperFlagsUpTo(*this, kDuplexRange, flags, count);
   return 1;
@@ -242,7 +242,7 @@ int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   LONG s = 0, l = 0;
   CustomEdges(set, &s, &l);
   return InWindow(kDuplexRange, s, l) ? 1 : 0;
@@ -251,7 +251,7 @@ int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::un
 int CQvDdmSelmontLite::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG size = EffectiveOutputSize(*set);
   if (size == 256) {
     LONG s = 0, l = 0;
@@ -269,14 +269,14 @@ int CQvDdmSelmontLite::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std:
 int CQvDdmSelmontLite::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                   int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmSelmontLite::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                    int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
   if (result) {

@@ -196,7 +196,7 @@ int CQvDdmSorquin4::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_p
 int CQvDdmSorquin4::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;
   return 1;
 }

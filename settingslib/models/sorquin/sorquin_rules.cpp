@@ -108,7 +108,7 @@ using grivolt::pl2::EdgesIn;
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* first, int* feeder2, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFirstTrayPaper, kFeeder2Paper};
   int* const arrays[] = {first, feeder2};
@@ -119,7 +119,7 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* first, int* feeder2, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for both windows.
   const CustomEdges edges = CustomPaperEdges(set);
   if (first && EdgesIn(edges, kFirstTrayPaper)) *first = 1;
@@ -130,7 +130,7 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
 int CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                               int* fits, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (fits) UserPaperFlags(*this, kRegisteredPaper, fits);
   return 1;
 }
@@ -138,7 +138,7 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::un
 int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* fits, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!fits) return 1;
   for (int k = 1; k <= std::min(count, 20); ++k)
     if (UserPaperInWindow(*this, k, kDuplexPaper)) fits[k - 1] = 1;
@@ -148,21 +148,21 @@ int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
 }
 
 int CQvDdmSorquin::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 
 int CQvDdmSorquin::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                    int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295);
   const bool upright = (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(nup);
   const LONG staple = GetAttrInt(set, 320);
@@ -173,7 +173,7 @@ int CQvDdmSorquin::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
 int CQvDdmSorquin::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG nup = GetAttrInt(set, 295);
   const bool upright = (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(nup);
   const LONG punch = GetAttrInt(set, 341);
@@ -203,7 +203,7 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFinisher3Paper, kFinisherPaper, kBookletPaper};
   int* const arrays[] = {finisher3, finisher, booklet};
@@ -214,7 +214,7 @@ int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for the three windows.
   const CustomEdges edges = CustomPaperEdges(set);
   if (finisher3 && EdgesIn(edges, kFinisher3Paper)) *finisher3 = 1;

@@ -245,7 +245,7 @@ void CQvDdmTembrol::CreateIgnoreIDTable() {
 int CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   SheetInPortrait(set, result);
   return 1;
 }
@@ -268,6 +268,6 @@ int CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 int CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }

@@ -131,7 +131,7 @@ void CQvDdmTembrolFAX::CreateIgnoreIDTable() {
 int CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int, int) {
   Sleep(0);  // every test slot yields first
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
   return 1;
 }
@@ -140,7 +140,7 @@ int CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr
                                                   int* result, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   tembrol::SheetInPortrait(set, result);
   return 1;
 }

@@ -147,7 +147,7 @@ int CQvDdmTeskarIII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 int CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* portrait, int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool upright = pages == 1 || pages == 4 || pages == 16, turned = pages == 2 || pages == 8 || pages == 32;
   if (portrait && (upright || turned)) *portrait = (orientation == words::kPortrait) == upright ? 1 : 0;

@@ -11,11 +11,14 @@
 
 #include "platform/win/simulated_sleep.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/brund3/brund3.h"
 #include "settingslib/models/cortisk/cortisk.h"
 #include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/fenwil/fenwil2.h"
+#include "settingslib/models/fostrel/fostrel.h"
 #include "settingslib/models/fostrel/fostrelkzt6.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
@@ -27,11 +30,14 @@
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
+#include "settingslib/models/quintar/quintarpl.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/sorquin/sorquin.h"
+#include "settingslib/models/tembrol/tembrolfax.h"
 #include "settingslib/models/tests/form_noting.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/yostra/yostra.h"
 
 namespace {
@@ -168,6 +174,102 @@ TEST(UserPaperBuffer, StapleOperationsReadTheirUserPaperInsideTheirOneScope) {
     EXPECT_EQ(yields, c.yields) << c.name;
     EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{2, depth + 1}})) << c.name;
     EXPECT_EQ(TraceDepth(), depth) << c.name;
+  }
+}
+
+// A scratch rule that notes, when it is freed, the trace depth and how many reads its operation had made.
+class FreeNoting : public CConstraintRule {
+ public:
+  FreeNoting(CMemberLists& owner, std::function<size_t()> reads, std::pair<int, size_t>* noted)
+      : CConstraintRule(owner, ""), reads_(std::move(reads)), noted_(noted) {}
+  ~FreeNoting() override { *noted_ = {TraceDepth(), reads_()}; }
+
+ private:
+  std::function<size_t()> reads_;
+  std::pair<int, size_t>* noted_;
+};
+
+template <class T>
+struct Type {
+  using type = T;
+};
+
+// Each operation frees the scratch rule it is handed last, after every read it makes, and inside its own scope
+// where it opens one; an operation without a scope of its own frees it as it returns.
+TEST(UserPaperBuffer, OperationsFreeTheirScratchRuleLast) {
+  // A call of an operation on `set`; `reads` counts the set's reads so far. Answers the reads made in all and
+  // what the scratch rule noted when it was freed.
+  using Call = std::function<std::pair<size_t, std::pair<int, size_t>>(CAttrSet*, const std::vector<DWORD>& reads)>;
+  // A fresh model of `Model` whose operation `op` is called with a noting scratch rule and room for flags.
+  const auto of = [](auto model, auto op) -> Call {
+    return [op](CAttrSet* set, const std::vector<DWORD>& reads) {
+      using Model = typename decltype(model)::type;
+      DepthNoting<Model> m(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+      std::pair<int, size_t> freed{-1, 0};
+      int flags[60] = {};
+      op(m, set, std::make_unique<FreeNoting>(m, [&] { return reads.size() + m.reads.size(); }, &freed), flags);
+      return std::make_pair(reads.size() + m.reads.size(), freed);
+    };
+  };
+  const auto flagsCount = [](auto member) {
+    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
+      (m.*member)(set, std::move(r), flags, 20, 0);
+    };
+  };
+  const auto flagOnly = [](auto member) {
+    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
+      (m.*member)(set, std::move(r), flags, 0, 0);
+    };
+  };
+  const auto plain = [](auto member) {
+    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int*) {
+      (m.*member)(set, std::move(r), 0, 0, 0);
+    };
+  };
+  const auto arrays = [](auto member) {
+    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
+      (m.*member)(set, std::move(r), flags, flags + 20, flags + 40);
+    };
+  };
+  const struct {
+    const char* name;
+    bool ownScope;
+    Call call;
+  } cases[] = {
+      {"Cortisk user papers", true,
+       of(Type<CQvDdmCortisk>{}, flagOnly(&CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
+      {"Cortisk portrait", true, of(Type<CQvDdmCortisk>{}, flagOnly(&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT))},
+      {"Dorvel user papers", true,
+       of(Type<CQvDdmDorvel_a>{}, flagOnly(&CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
+      {"Pallund trays", true,
+       of(Type<CQvDdmPallund_a>{}, flagsCount(&CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION))},
+      {"Kelvaro stacker", true,
+       of(Type<CQvDdmKelvaro_a>{}, flagsCount(&CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION))},
+      {"Fenwil2 pages per sheet", true, of(Type<CQvDdmFenwil2>{}, flagOnly(&CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION))},
+      {"Fenwil2 covers", true, of(Type<CQvDdmFenwil2>{}, plain(&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE))},
+      {"QuintarPL trimmed size", true, of(Type<CQvDdmQuintarPL>{}, flagOnly(&CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize))},
+      {"Fostrel top tray", true, of(Type<CQvDdmFostrel_a>{}, plain(&CQvDdmFostrel_a::LO_CSR_USERPAPER_TOPTRAY))},
+      {"Yostra staple class", true, of(Type<CQvDdmYostra>{}, plain(&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION))},
+      {"Sorquin staple mask", true, of(Type<CQvDdmSorquin>{}, plain(&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION))},
+      {"Grivolt_a trays", true,
+       of(Type<CQvDdmGrivolt_a>{}, arrays(&CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION))},
+      {"Brund3 covers", false, of(Type<CQvDdmBrund3>{}, plain(&CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE))},
+      {"TembrolFAX user papers", false,
+       of(Type<CQvDdmTembrolFAX>{}, flagOnly(&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
+      {"Drisel duplex", false,
+       of(Type<CQvDdmDrisel_40>{}, flagsCount(&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION))},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    AddNotedInts(set,
+                 {{262, 263}, {8, 263}, {320, 1}, {807, 3}, {295, 1}, {7, 1}, {404, 1}, {405, 1}, {406, 1}, {407, 4},
+                  {408, 4}, {409, 4}, {8250, 9}, {555, 2000}, {556, 3000}},
+                 reads);
+    const int depth = TraceDepth();
+    const auto [made, freed] = c.call(&set, reads);
+    EXPECT_GT(made, 0u) << c.name;
+    EXPECT_EQ(freed, std::make_pair(depth + (c.ownScope ? 1 : 0), made)) << c.name;
   }
 }
 

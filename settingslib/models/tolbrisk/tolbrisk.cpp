@@ -138,15 +138,17 @@ void CQvDdmTolbrisk::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmTolbrisk::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                            int*, int) {
+int CQvDdmTolbrisk::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int*, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   if (flags) UserPaperFlags(*this, kUserPaperRange, flags);
   return 1;
 }
 
-int CQvDdmTolbrisk::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+int CQvDdmTolbrisk::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_USERPAPER_RANGE", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
   const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
   const PaperWindow& w = kUserPaperRange;
@@ -156,9 +158,10 @@ int CQvDdmTolbrisk::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConst
              : 0;
 }
 
-int CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* portrait, int,
-                                                int) {
+int CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
+                                                int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool even = pages == 1 || pages == 4 || pages == 16;
   const bool turned = pages == 2 || pages == 8 || pages == 32;

@@ -182,7 +182,7 @@ int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (GetAttrInt(set, ketrov::kFrontCoverOn) != 0 && GetAttrInt(set, kFrontCoverTray) == 4) return 0;
   if (GetAttrInt(set, ketrov::kBackCoverOn) != 0 && GetAttrInt(set, kBackCoverTray) == 4) return 0;
   if (GetAttrInt(set, ketrov::kInsertSheetOn) != 0 && GetAttrInt(set, kInsertSheetTray) == 4) return 0;
@@ -205,7 +205,7 @@ int CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
                                               int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, ketrov::kPagesPerSheet);
   const bool portrait = GetAttrInt(set, ketrov::kOrientation) == 1;
   if (result) {

@@ -61,8 +61,8 @@ int CQvDdmUlmarteFAX::GetPaperSizeByName(const char* paperName, const LONG* marg
 int CQvDdmUlmarteFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlags(*this, kUserPaperWindow, flags, 20);
-  scratch.reset();
   return 1;
 }
 

@@ -232,8 +232,8 @@ void CQvDdmV7QA::CreateIgnoreIDTable() {
 int CQvDdmV7QA::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int count, int stride) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpToAtStride(*this, kModuleTrayWindows, flags, count, stride);
-  scratch.reset();
   return 1;
 }
 

@@ -96,7 +96,7 @@ using namespace vantoro::v2;
 int CQvDdmVantoro2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return rule_hooks::CoversAwayFromTray5(set);
 }
 
@@ -113,9 +113,9 @@ int CQvDdmVantoro2::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_p
 int CQvDdmVantoro2::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                 int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
-  scratch.reset();
   if (result) {
     if (OneOf(pages, {1, 4, 9, 16})) *result = portrait ? 1 : 0;
     if (OneOf(pages, {2, 8, 32})) *result = portrait ? 0 : 1;
@@ -126,7 +126,7 @@ int CQvDdmVantoro2::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<C
 int CQvDdmVantoro2::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // The pages per sheet and the orientation are read with the punch position; the position alone decides.
   [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
   const LONG position = GetAttrInt(set, 344);

@@ -70,7 +70,7 @@ using namespace vantoro::v2pl;
 int CQvDdmVantoro2PL::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                  int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   LONG v[6];
   for (int i = 0; i < 6; ++i) v[i] = GetAttrInt(set, static_cast<DWORD>(404 + i));
   for (int i = 0; i < 3; ++i)
@@ -81,7 +81,7 @@ int CQvDdmVantoro2PL::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<
 int CQvDdmVantoro2PL::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG position = GetAttrInt(set, 344);
   if (result) *result = position == 257 || position == 514 ? 0 : 1;
   return 1;

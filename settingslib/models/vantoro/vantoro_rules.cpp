@@ -337,7 +337,7 @@ int CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 int CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // The pages per sheet and the orientation are read with the position; the position alone decides.
   [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
   const LONG position = GetAttrInt(set, 326);
@@ -349,7 +349,7 @@ int CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
 int CQvDdmVantoro::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // As the staple operation, with the punch position.
   [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
   const LONG position = GetAttrInt(set, 344);

@@ -93,16 +93,19 @@ void CQvDdmMarzen::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmMarzen::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                int* flags, int count, int) {
+int CQvDdmMarzen::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
-int CQvDdmMarzen::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                         int* flags, int count, int perSize) {
+int CQvDdmMarzen::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet*,
+                                                                        std::unique_ptr<CConstraintRule> scratch,
+                                                                        int* flags, int count, int perSize) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // The two entries of a paper need two places per paper; each paper is read once.
   if (perSize < 2) return 1;
   constexpr PaperWindow kBins[] = {kRearTrayWindow, kOffsetTrayWindow};
@@ -110,9 +113,10 @@ int CQvDdmMarzen::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet
   return 1;
 }
 
-int CQvDdmMarzen::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                           int count, int) {
+int CQvDdmMarzen::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

@@ -218,16 +218,18 @@ int CQvDdmMarzenK::GetPaperSizeByName(const char* paperName, const LONG* margins
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
-int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                 int* flags, int count, int) {
+int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
-int CQvDdmMarzenK::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                            int count, int) {
+int CQvDdmMarzenK::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

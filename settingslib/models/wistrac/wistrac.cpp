@@ -171,16 +171,19 @@ void CQvDdmWistrac::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
-int CQvDdmWistrac::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                 int* flags, int count, int) {
+int CQvDdmWistrac::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
-int CQvDdmWistrac::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
-                                                                          int* flags, int count, int perSize) {
+int CQvDdmWistrac::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet*,
+                                                                         std::unique_ptr<CConstraintRule> scratch,
+                                                                         int* flags, int count, int perSize) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   // The two entries of a paper need two places per paper; each paper is read once.
   if (perSize < 2) return 1;
   constexpr PaperWindow kBins[] = {kRearTrayWindow, kOffsetTrayWindow};
@@ -188,9 +191,10 @@ int CQvDdmWistrac::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSe
   return 1;
 }
 
-int CQvDdmWistrac::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
-                                                            int count, int) {
+int CQvDdmWistrac::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  const auto freedOnReturn = std::move(scratch);
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

@@ -53,7 +53,7 @@ using namespace yostra;
 int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* fits, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (fits) UserPaperFlags(*this, kTrayPaper, fits);
   return 1;
 }
@@ -61,7 +61,7 @@ int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* fits, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (!fits) return 1;
   const int last = std::clamp(count, 0, 20);
   for (int n = 1; n <= last; ++n)
@@ -91,7 +91,7 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = EdgeRefused(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
   return 1;
 }
@@ -99,7 +99,7 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* finisher, int* outputTray, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFinisherPaper, kOutputTrayPaper};
   int* const arrays[] = {finisher, outputTray};
@@ -110,7 +110,7 @@ int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (flag) *flag = EdgeRefused(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
   return 1;
 }
@@ -118,14 +118,14 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<
 int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int*, int*, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return grivolt::pl2::CustomSizeIn(set, kTrayPaper) ? 1 : 0;
 }
 
 int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* finisher, int* outputTray, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   // Each side read once for both windows.
   const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
   if (finisher && grivolt::pl2::EdgesIn(edges, kFinisherPaper)) *finisher = 1;
@@ -141,7 +141,7 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::un
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* fits, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (fits) UserPaperFlags(*this, kAnyUserPaper, fits);
   return 1;
 }
@@ -149,14 +149,14 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   return grivolt::pl2::CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
 }
 
 int CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   const LONG pages = GetAttrInt(set, 295);
   const bool port = GetAttrInt(set, 7) == words::kPortrait;
   if (portrait) {

@@ -193,7 +193,7 @@ int CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
                                                   int* result, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  scratch.reset();
+  const auto freedOnReturn = std::move(scratch);
   if (result) *result = IsAny(set, kStaplePosition, {257, 514, 4353, 4610}) ? 0 : 1;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/driver_claims.h"
@@ -155,6 +156,33 @@ TEST(ModelKitFacts, NoRowStepRunsInsideTheScope) {
     EXPECT_EQ(answer, c.want) << testing::PrintToString(c.want);
     EXPECT_EQ(depths, std::vector<int>(static_cast<size_t>(c.steps), depth + 1)) << c.want;
     EXPECT_EQ(TraceDepth(), depth);
+  }
+}
+
+// The scratch rule is freed last: after the rows and the step for no matching row, inside the fact's scope.
+TEST(ModelKitFacts, ScratchRuleFreedLast) {
+  constexpr FactSpec kNoRowFact{"LO_CSR_NOROW", kStapleIn, {}, kStapleRows, {}, -1};
+  class FreeNoting : public CConstraintRule {
+   public:
+    FreeNoting(CMemberLists& owner, const bool* stepRan, std::pair<int, bool>* noted)
+        : CConstraintRule(owner, ""), stepRan_(stepRan), noted_(noted) {}
+    ~FreeNoting() override { *noted_ = {TraceDepth(), *stepRan_}; }
+
+   private:
+    const bool* stepRan_;
+    std::pair<int, bool>* noted_;
+  };
+  CKitModel model;
+  for (const bool matched : {true, false}) {
+    auto set = Set({{8, matched ? 9 : 12}, {262, 267}});
+    bool stepRan = false;
+    std::pair<int, bool> freed{-1, false};
+    const int depth = TraceDepth();
+    EvaluateFact(std::make_unique<FreeNoting>(model, &stepRan, &freed), set.get(), kNoRowFact, [&]() -> LONG {
+      stepRan = true;
+      return 77;
+    });
+    EXPECT_EQ(freed, std::make_pair(depth + 1, !matched)) << matched;
   }
 }
 
