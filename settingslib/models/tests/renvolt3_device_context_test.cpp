@@ -146,7 +146,9 @@ TEST_F(RenvoltIIIContext, AnswerFollowsTheWorkFilesAndEveryAttemptCounts) {
     EXPECT_EQ(WorkFiles(), c.files);
     EXPECT_EQ(std::count_if(own.begin(), own.end(), [](const std::string& l) { return l.starts_with("Result"); }),
               c.resultTraced ? 1 : 0);
-    if (dc) EXPECT_EQ(h->object->DeletePrinterDC(dc, 1), 1);
+    if (dc) {
+      EXPECT_EQ(h->object->DeletePrinterDC(dc, 1), 1);
+    }
     Close();
   }
 }
