@@ -89,6 +89,14 @@ struct Printer {
     if (type) *type = t;
     return rc;
   }
+  // ERROR_* of one read of `name` into `out` with `room` bytes; *got is what the value held (a longer value
+  // answers ERROR_MORE_DATA and fills nothing).
+  DWORD ReadInto(const std::string& name, BYTE* out, size_t room, size_t* got) const {
+    DWORD type = 0, needed = 0;
+    const DWORD rc = GetPrinterDataA(h, name.c_str(), &type, out, static_cast<DWORD>(room), &needed);
+    *got = rc == ERROR_SUCCESS ? needed : 0;
+    return rc;
+  }
   bool ReadDword(const std::string& name, DWORD* value) const {
     std::vector<BYTE> v;
     *value = 0;
@@ -157,9 +165,9 @@ inline std::string ChunkName(const char* base, long n) { return std::string(base
 inline bool ReadChunks(const Printer& p, const char* base, BYTE* out, size_t length) {
   long n = 1;
   for (size_t at = 0; at <= length; at += kChunk, ++n) {
-    std::vector<BYTE> chunk;
-    if (p.Read(ChunkName(base, n), chunk) != ERROR_SUCCESS) return false;
-    CopyBytes(out + at, chunk.data(), std::min({chunk.size(), kChunk, length - at}));
+    // One read of each chunk into its place, with room for its share.
+    size_t got = 0;
+    if (p.ReadInto(ChunkName(base, n), out + at, std::min(kChunk, length - at), &got) != ERROR_SUCCESS) return false;
   }
   return true;
 }

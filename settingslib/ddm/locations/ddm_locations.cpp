@@ -52,6 +52,14 @@ struct Printer {
     if (h) ClosePrinter(h);
   }
   explicit operator bool() const { return h != nullptr; }
+  // ERROR_* of one read of `name` into `out` with `room` bytes; *got is what the value held (a longer value
+  // answers ERROR_MORE_DATA).
+  DWORD ReadInto(const std::string& name, BYTE* out, size_t room, size_t* got) const {
+    DWORD type = 0, needed = 0;
+    const DWORD rc = GetPrinterDataA(h, name.c_str(), &type, out, static_cast<DWORD>(room), &needed);
+    *got = rc == ERROR_SUCCESS ? needed : 0;
+    return rc;
+  }
 };
 
 void Describe(DdmDataLocation* l, HKEY root, std::string key, std::string second, DdmLocationReaderWriter rw) {
@@ -240,13 +248,10 @@ int FontTableChunked(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (length <= 4) return 1;
   long n = 1;
   for (size_t at = 4; at < length; at += kChunkSize, ++n) {
-    DWORD type = 0;
-    std::vector<BYTE> chunk;
-    if (ddm::GetPrinterDataAnsi(p.h, ChunkName("FontSubTable", n), &type, chunk) != ERROR_SUCCESS) return 0;
-    // Each chunk is read into its own room; one longer than that does not fit.
+    // Each chunk is read once into its own room; one longer than that does not fit.
+    size_t got = 0;
     const size_t room = std::min(size_t{kChunkSize}, length - at);
-    if (chunk.size() > room) return 0;
-    if (!chunk.empty()) std::memcpy(b->buffer.data() + at, chunk.data(), chunk.size());
+    if (p.ReadInto(ChunkName("FontSubTable", n), b->buffer.data() + at, room, &got) != ERROR_SUCCESS) return 0;
   }
   return 1;
 }
@@ -262,13 +267,11 @@ int FontTableContinued(int op, DdmDataLocation* l, DdmDataBlock* b) {
   PutDword(b, 0, static_cast<DWORD>(length));
   size_t at = 4;
   for (long n = 0; at < length; ++n) {
-    DWORD type = 0;
-    std::vector<BYTE> part;
+    // One read with room for the bytes still missing; a longer value does not fit.
     const std::string name = n == 0 ? std::string("FontSubTable") : ChunkName("FontSubTable", n);
-    if (ddm::GetPrinterDataAnsi(p.h, name, &type, part) != ERROR_SUCCESS) return 0;
-    if (part.size() > length - at) return 0;  // longer than the bytes still missing
-    if (!part.empty()) std::memcpy(b->buffer.data() + at, part.data(), part.size());
-    at += part.size();
+    size_t got = 0;
+    if (p.ReadInto(name, b->buffer.data() + at, length - at, &got) != ERROR_SUCCESS) return 0;
+    at += got;
   }
   return 1;
 }
@@ -464,13 +467,10 @@ int FontTable9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (!p || !b) return 0;
   const size_t length = std::min<size_t>(b->size, b->buffer.size());
   PutDword(b, 0, static_cast<DWORD>(length));
-  DWORD type = 0;
-  std::vector<BYTE> table;
-  if (ddm::GetPrinterDataAnsi(p.h, "FontSubTable", &type, table) != ERROR_SUCCESS) return 0;
-  // The table is read into the block's bytes after the header; one longer than those does not fit.
-  if (length < 4 || table.size() > length - 4) return 0;
-  if (!table.empty()) std::memcpy(b->buffer.data() + 4, table.data(), table.size());
-  return 1;
+  // The table is read once into the block's bytes after the header; one longer than those does not fit.
+  size_t got = 0;
+  if (length < 4) return 0;
+  return p.ReadInto("FontSubTable", b->buffer.data() + 4, length - 4, &got) == ERROR_SUCCESS ? 1 : 0;
 }
 
 // Windows 9x location 5: loads as on NT; saves 18-byte records named by their first 16-bit number.

@@ -296,6 +296,42 @@ TEST_F(DdmLocationsTest, FontTableChunks) {
   EXPECT_EQ(e.location.size, 4);
 }
 
+// Each font-table value is read once, with room for what its place in the block leaves: a chunk of 768 bytes
+// (the last the remainder), the bytes still missing, or the whole table after the header.
+TEST_F(DdmLocationsTest, FontTableValuesAreReadOnceWithTheirRoom) {
+  const std::vector<BYTE> table = Bytes(1536, 1);
+  const auto readsOf = [](const char16_t* name, size_t before) {
+    const std::vector<DWORD> all = plat::testing::PrinterDataReadSizes(name);
+    return std::vector<DWORD>(all.begin() + static_cast<long>(before), all.end());
+  };
+  const auto count = [](const char16_t* name) { return plat::testing::PrinterDataReadSizes(name).size(); };
+  machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kFixtel42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 1000)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768})
+                         .Data("FontSubTable2", REG_BINARY, {table.begin() + 768, table.begin() + 1000})
+                         .Data("FontSubTable", REG_BINARY, {table.begin(), table.begin() + 600}));
+  struct Case {
+    const char* what;
+    DdmLocationCallback locate;
+    int number;
+    bool loaded;
+    std::vector<std::pair<const char16_t*, std::vector<DWORD>>> reads;
+  } cases[] = {
+      {"NT chunks", LocateModuleDriverDataNt, 4, true, {{u"FontSubTable1", {768}}, {u"FontSubTable2", {232}}}},
+      // 600 bytes, then the 400 still missing from the next value, which holds 768 and so does not fit.
+      {"continued", LocateModuleDriverDataNt6, 4, false,
+       {{u"FontSubTable", {1000}}, {u"FontSubTable1", {400}}, {u"FontSubTable2", {}}}},
+      {"9x", LocateModuleDriverData9x, 4, true, {{u"FontSubTable", {1000}}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<size_t> before;
+    for (const auto& [name, sizes] : c.reads) before.push_back(count(name));
+    EXPECT_EQ(Load(c.locate, "F", c.number).loaded, c.loaded) << c.what;
+    for (size_t i = 0; i < c.reads.size(); ++i)
+      EXPECT_EQ(readsOf(c.reads[i].first, before[i]), c.reads[i].second) << c.what << " " << i;
+  }
+}
+
 // A table size that is there but cannot be read as a number (2 bytes) fails the size, and a save of the block
 // that was not read leaves the stored table and its size as they are.
 TEST_F(DdmLocationsTest, AFontTableSizeThatCannotBeReadIsNoEmptyTable) {
