@@ -164,15 +164,12 @@ int CDdmDevmodeData::ReadChunks() {
     extraSize_ = size;
     for (DWORD off = 0, n = 1; off < size; off += kChunkSize, ++n) {
       std::string name = "PrinterData" + std::to_string(n);
-      std::vector<BYTE> chunk;
-      DWORD type = 0;
-      // Each chunk is read into its slot: one longer than the slot does not fit, and is not read.
-      if (ddm::GetPrinterDataAnsi(h, name, &type, chunk) != ERROR_SUCCESS || chunk.size() > kChunkSize) {
+      DWORD type = 0, needed = 0;
+      // Each chunk is read once into its slot, with room for 768 bytes: a longer one does not fit.
+      if (GetPrinterDataA(h, name.c_str(), &type, extra_.data() + off, kChunkSize, &needed) != ERROR_SUCCESS) {
         qvMFAPI_SetLastError(kErrReadFatal);
         result = 0;
-        continue;
       }
-      if (!chunk.empty()) std::memcpy(extra_.data() + off, chunk.data(), chunk.size());
     }
   } catch (const std::bad_alloc&) {
     qvMFAPI_SetLastError(kDdmFatal | kDdmErrMemory);
@@ -198,18 +195,16 @@ int CDdmDevmodeData::ReadSinglePrinterData(bool allowEmpty) {
     ClosePrinter(h);
     return 1;
   }
-  std::vector<BYTE> value;
-  DWORD type = 0;
-  DWORD rc = ddm::GetPrinterDataAnsi(h, "PrinterData", &type, value);
-  ClosePrinter(h);
   extra_.assign(size, 0);
   extraSize_ = size;
-  // Read into a buffer of the stored size: a longer value does not fit, and is not read.
-  if (rc != ERROR_SUCCESS || value.size() > size) {
+  // One read into a buffer of the stored size: a longer value does not fit.
+  DWORD type = 0, needed = 0;
+  const DWORD rc = GetPrinterDataA(h, "PrinterData", &type, extra_.data(), size, &needed);
+  ClosePrinter(h);
+  if (rc != ERROR_SUCCESS) {
     qvMFAPI_SetLastError(kErrReadFatal);
     return 0;
   }
-  if (!value.empty()) std::memcpy(extra_.data(), value.data(), value.size());
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/printerdata_calls.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/store_faults.h"
 #include "platform/testing/write_sweep.h"
@@ -113,6 +114,36 @@ TEST_F(DdmStorageTest, ChunkedExtraBlockAndPrivateBytes) {
   EXPECT_EQ(back.Find(2)->Int(), 0x1234);
   EXPECT_EQ(back.Find(3)->Int(), 0xAB);
   again->Release();
+}
+
+// The extra block is read once per value: each chunk with room for 768 bytes, the single value with room for
+// the stored size.
+TEST_F(DdmStorageTest, ExtraBlockValuesAreReadOnceWithTheirRoom) {
+  const std::vector<BYTE> extra = Bytes(1000, 1);
+  machine.AddPrinter(ddmtest::DriverPrinter("C", catalogue::kFixtel42Pcl, "2.0.0.0")
+                         .Private(Bytes(64, 0x40), 7)
+                         .DataDword("PrinterDataSize", 1000)
+                         .Data("PrinterData1", REG_BINARY, {extra.begin(), extra.begin() + 768})
+                         .Data("PrinterData2", REG_BINARY, {extra.begin() + 768, extra.end()})
+                         .Data("PrinterData", REG_BINARY, extra));
+  const auto readsSince = [](const char16_t* name, size_t before) {
+    const std::vector<DWORD> all = plat::testing::PrinterDataReadSizes(name);
+    return std::vector<DWORD>(all.begin() + static_cast<long>(before), all.end());
+  };
+  const size_t one = plat::testing::PrinterDataReadSizes(u"PrinterData1").size();
+  const size_t two = plat::testing::PrinterDataReadSizes(u"PrinterData2").size();
+  const size_t single = plat::testing::PrinterDataReadSizes(u"PrinterData").size();
+  auto* chunked = Attach<Chunked2>("C", {Item(3, -1, 3, kDdmClassInt, 990, 1, kStUInt8)});
+  ASSERT_NE(chunked, nullptr);
+  EXPECT_EQ(std::vector<BYTE>(chunked->extra().begin(), chunked->extra().begin() + 1000), extra);
+  chunked->Release();
+  EXPECT_EQ(readsSince(u"PrinterData1", one), std::vector<DWORD>{768});
+  EXPECT_EQ(readsSince(u"PrinterData2", two), std::vector<DWORD>{768});
+  auto* whole = Attach<Single>("C", {Item(3, -1, 1, kDdmClassInt, 0, 1, kStUInt8)});
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->extra(), extra);
+  whole->Release();
+  EXPECT_EQ(readsSince(u"PrinterData", single), std::vector<DWORD>{1000});
 }
 
 TEST_F(DdmStorageTest, ChunkSizesOnSave) {
