@@ -134,8 +134,9 @@ int CQvDdmMovrak::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name
 }
 
 int CQvDdmMovrak::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  // A user paper's form is asked with its width and length at -1.
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::AsGiven, -1);
+  // A user paper's form is asked with its width and length at -1; its longer edge is its length, however its two
+  // sizes are stored.
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::LargerIsLength, -1);
 }
 
 void CQvDdmMovrak::CreateIgnoreIDTable() {

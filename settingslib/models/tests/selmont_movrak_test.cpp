@@ -302,6 +302,18 @@ TEST_F(Movrak, UserFormLimitsAndMargins) {
   });
 }
 
+// A user paper's shorter edge is its width and the longer its length, however its two sizes are stored.
+TEST_F(Movrak, MarginsTakeAUserPaperShorterEdgeAsItsWidth) {
+  Use9xFamily();
+  SelmontItems();
+  Given({{1317, 2000}, {1327, 1000}, {1318, 1000}, {1328, 2000}});  // paper 7 stored the other way round
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"User7", {0, 500, 0, 500}, 1}, {"User7", {500, 0, 499, 0}, 1}, {"User7", {500, 0, 500, 0}, 0},
+      {"User8", {0, 500, 0, 500}, 1}, {"User8", {500, 0, 500, 0}, 0},
+  });
+}
+
 // A user paper's margins ask its form with the width and length at -1.
 TEST(MovrakForms, MarginsOfAUserPaperAskItsFormFromMinusOne) {
   FormNoting<CQvDdmMovrak> model(0, "Model", "D", kKindPrinter, 162, 1206, 0x02070002, 41);
