@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace modeltest {
 
@@ -74,5 +76,23 @@ class DepthNoting : public Model {
     return 1;
   }
 };
+
+// A fresh depth-noting model of the class that declares `Op`.
+template <auto Op>
+using DepthNotingOf = DepthNoting<typename kit_detail::Slot<decltype(Op)>::Model>;
+
+// Calls `Op` of `model` on `set` with `rule`, by the operation's shape: a flag pointer with room for twenty flags
+// and the count 20, three arrays of twenty, or zeros.
+template <auto Op, class Model>
+int CallWithRule(Model& model, CAttrSet* set, std::unique_ptr<CConstraintRule> rule) {
+  using Shape = kit_detail::Slot<decltype(Op)>;
+  int flags[60] = {};
+  if constexpr (Shape::kFlag)
+    return (model.*Op)(set, std::move(rule), flags, 20, 0);
+  else if constexpr (Shape::kArrays)
+    return (model.*Op)(set, std::move(rule), flags, flags + 20, flags + 40);
+  else
+    return (model.*Op)(set, std::move(rule), 0, 0, 0);
+}
 
 }  // namespace modeltest

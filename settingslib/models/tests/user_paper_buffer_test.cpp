@@ -46,13 +46,6 @@ using namespace modeltest;
 
 using Read = FormRead;
 
-template <class T>
-struct MemberOf;
-template <class R, class C, class... A>
-struct MemberOf<R (C::*)(A...)> {
-  using type = C;
-};
-
 // The reads of one call: `count` of them, the first four as from one buffer cleared before the first.
 template <class Model>
 void ExpectOneBuffer(const char* what, size_t count, const std::function<void(FormNoting<Model>&, int*)>& call) {
@@ -123,6 +116,16 @@ TEST(UserPaperBuffer, TrayOperationsReadIntoOneBufferClearedOnce) {
   expect(pl.reads, "GrivoltPL_a trays");
 }
 
+// The user-paper reads of a fresh model whose operation `Op` is called on `set` with a scratch rule, and the
+// call's yields.
+template <auto Op>
+std::vector<std::pair<int, int>> StapleReads(CAttrSet* set, uint64_t* yields) {
+  DepthNotingOf<Op> model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+  auto scratch = std::make_unique<CConstraintRule>(model, "");
+  *yields = YieldsOf([&] { CallWithRule<Op>(model, set, std::move(scratch)); });
+  return model.reads;
+}
+
 // A staple operation whose size rows find no row reads its user paper inside its own silent scope: the one
 // scope it opens (so one yield for it, after the one a test slot makes first), the user paper read one level
 // below the caller.
@@ -140,31 +143,21 @@ TEST(UserPaperBuffer, StapleOperationsReadTheirUserPaperInsideTheirOneScope) {
     uint64_t yields;
     std::function<std::vector<std::pair<int, int>>(CAttrSet*, uint64_t*)> call;
   };
-  // The reads of a model whose operation `op` is called on the set with a scratch rule, and the call's yields.
-  const auto of = [](auto op) {
-    return [op](CAttrSet* set, uint64_t* yields) {
-      using Model = typename MemberOf<decltype(op)>::type;
-      DepthNoting<Model> model(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
-      auto scratch = std::make_unique<CConstraintRule>(model, "");
-      *yields = YieldsOf([&] { (model.*op)(set, std::move(scratch), 0, 0, 0); });
-      return model.reads;
-    };
-  };
   const Case cases[] = {
-      {"Yostra", 1, of(&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Dorvel version-up", 1, of(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
-      {"Pontisk_a", 1, of(&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
-      {"Kelvaro_a", 2, of(&CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"KelvaroEnhPL", 2, of(&CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Sorquin", 1, of(&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Muskel_31", 1, of(&CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Renvolt", 2, of(&CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Glimsa", 2, of(&CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Fenwil", 1, of(&CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"Fenwil2", 1, of(&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"QT5200LK", 1, of(&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
-      {"Orbaldi", 1, of(&CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)},
-      {"DumarelPL_a", 1, of(&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C)},
+      {"Yostra", 1, StapleReads<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Dorvel version-up", 1, StapleReads<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>},
+      {"Pontisk_a", 1, StapleReads<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>},
+      {"Kelvaro_a", 2, StapleReads<&CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"KelvaroEnhPL", 2, StapleReads<&CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Sorquin", 1, StapleReads<&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Muskel_31", 1, StapleReads<&CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Renvolt", 2, StapleReads<&CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Glimsa", 2, StapleReads<&CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Fenwil", 1, StapleReads<&CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Fenwil2", 1, StapleReads<&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"QT5200LK", 1, StapleReads<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>},
+      {"Orbaldi", 1, StapleReads<&CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"DumarelPL_a", 1, StapleReads<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>},
   };
   for (const Case& c : cases) {
     auto set = given();
@@ -189,75 +182,42 @@ class FreeNoting : public CConstraintRule {
   std::pair<int, size_t>* noted_;
 };
 
-template <class T>
-struct Type {
-  using type = T;
-};
+// Calls the operation `Op` of a fresh model on `set` with a scratch rule that notes when it is freed; `reads` counts
+// the set's reads so far. Answers the reads made in all and what the rule noted.
+template <auto Op>
+std::pair<size_t, std::pair<int, size_t>> FreedAfter(CAttrSet* set, const std::vector<DWORD>& reads) {
+  DepthNotingOf<Op> m(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+  std::pair<int, size_t> freed{-1, 0};
+  CallWithRule<Op>(m, set,
+                   std::make_unique<FreeNoting>(
+                       m, [&] { return reads.size() + m.reads.size(); }, &freed));
+  return std::make_pair(reads.size() + m.reads.size(), freed);
+}
 
 // Each operation frees the scratch rule it is handed last, after every read it makes, and inside its own scope
 // where it opens one; an operation without a scope of its own frees it as it returns.
 TEST(UserPaperBuffer, OperationsFreeTheirScratchRuleLast) {
-  // A call of an operation on `set`; `reads` counts the set's reads so far. Answers the reads made in all and
-  // what the scratch rule noted when it was freed.
-  using Call = std::function<std::pair<size_t, std::pair<int, size_t>>(CAttrSet*, const std::vector<DWORD>& reads)>;
-  // A fresh model of `Model` whose operation `op` is called with a noting scratch rule and room for flags.
-  const auto of = [](auto model, auto op) -> Call {
-    return [op](CAttrSet* set, const std::vector<DWORD>& reads) {
-      using Model = typename decltype(model)::type;
-      DepthNoting<Model> m(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
-      std::pair<int, size_t> freed{-1, 0};
-      int flags[60] = {};
-      op(m, set, std::make_unique<FreeNoting>(m, [&] { return reads.size() + m.reads.size(); }, &freed), flags);
-      return std::make_pair(reads.size() + m.reads.size(), freed);
-    };
-  };
-  const auto flagsCount = [](auto member) {
-    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
-      (m.*member)(set, std::move(r), flags, 20, 0);
-    };
-  };
-  const auto flagOnly = [](auto member) {
-    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
-      (m.*member)(set, std::move(r), flags, 0, 0);
-    };
-  };
-  const auto plain = [](auto member) {
-    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int*) {
-      (m.*member)(set, std::move(r), 0, 0, 0);
-    };
-  };
-  const auto arrays = [](auto member) {
-    return [member](auto& m, CAttrSet* set, std::unique_ptr<CConstraintRule> r, int* flags) {
-      (m.*member)(set, std::move(r), flags, flags + 20, flags + 40);
-    };
-  };
+  using Call = std::function<std::pair<size_t, std::pair<int, size_t>>(CAttrSet*, const std::vector<DWORD>&)>;
   const struct {
     const char* name;
     bool ownScope;
     Call call;
   } cases[] = {
-      {"Cortisk user papers", true,
-       of(Type<CQvDdmCortisk>{}, flagOnly(&CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
-      {"Cortisk portrait", true, of(Type<CQvDdmCortisk>{}, flagOnly(&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT))},
-      {"Dorvel user papers", true,
-       of(Type<CQvDdmDorvel_a>{}, flagOnly(&CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
-      {"Pallund trays", true,
-       of(Type<CQvDdmPallund_a>{}, flagsCount(&CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION))},
-      {"Kelvaro stacker", true,
-       of(Type<CQvDdmKelvaro_a>{}, flagsCount(&CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION))},
-      {"Fenwil2 pages per sheet", true, of(Type<CQvDdmFenwil2>{}, flagOnly(&CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION))},
-      {"Fenwil2 covers", true, of(Type<CQvDdmFenwil2>{}, plain(&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE))},
-      {"QuintarPL trimmed size", true, of(Type<CQvDdmQuintarPL>{}, flagOnly(&CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize))},
-      {"Fostrel top tray", true, of(Type<CQvDdmFostrel_a>{}, plain(&CQvDdmFostrel_a::LO_CSR_USERPAPER_TOPTRAY))},
-      {"Yostra staple class", true, of(Type<CQvDdmYostra>{}, plain(&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION))},
-      {"Sorquin staple mask", true, of(Type<CQvDdmSorquin>{}, plain(&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION))},
-      {"Grivolt_a trays", true,
-       of(Type<CQvDdmGrivolt_a>{}, arrays(&CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION))},
-      {"Brund3 covers", false, of(Type<CQvDdmBrund3>{}, plain(&CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE))},
-      {"TembrolFAX user papers", false,
-       of(Type<CQvDdmTembrolFAX>{}, flagOnly(&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION))},
-      {"Drisel duplex", false,
-       of(Type<CQvDdmDrisel_40>{}, flagsCount(&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION))},
+      {"Cortisk user papers", true, FreedAfter<&CQvDdmCortisk::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>},
+      {"Cortisk portrait", true, FreedAfter<&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+      {"Dorvel user papers", true, FreedAfter<&CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>},
+      {"Pallund trays", true, FreedAfter<&CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>},
+      {"Kelvaro stacker", true, FreedAfter<&CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION>},
+      {"Fenwil2 pages per sheet", true, FreedAfter<&CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION>},
+      {"Fenwil2 covers", true, FreedAfter<&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE>},
+      {"QuintarPL trimmed size", true, FreedAfter<&CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize>},
+      {"Fostrel top tray", true, FreedAfter<&CQvDdmFostrel_a::LO_CSR_USERPAPER_TOPTRAY>},
+      {"Yostra staple class", true, FreedAfter<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Sorquin staple mask", true, FreedAfter<&CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>},
+      {"Grivolt_a trays", true, FreedAfter<&CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>},
+      {"Brund3 covers", false, FreedAfter<&CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE>},
+      {"TembrolFAX user papers", false, FreedAfter<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>},
+      {"Drisel duplex", false, FreedAfter<&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>},
   };
   for (const auto& c : cases) {
     std::vector<DWORD> reads;
