@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "settingslib/rules/output_size_kit.h"
+
 bool EdgesInWindow(const PaperWindow& w, LONG a, LONG b) {
   const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
   if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return false;
@@ -28,6 +30,15 @@ int UserPaperWindowOf(CDrvQvBase& o, int n, std::span<const PaperWindow> windows
   for (size_t j = 0; j < windows.size(); ++j)
     if (EdgesInWindow(windows[j], x, y)) return static_cast<int>(j);
   return -1;
+}
+
+LONG SaddleOrStapleUserPaper(CDrvQvBase& o, const CAttrSet* set, const PaperWindow& saddle,
+                             const PaperWindow& staple) {
+  const int k = UserSizeIndex(EffectiveOutputSize(set));
+  if (k < 0) return 0;
+  const PaperWindow windows[] = {saddle, staple};
+  const int window = UserPaperWindowOf(o, k + 1, windows);
+  return window == 0 ? 48 : window == 1 ? 3 : 0;
 }
 
 void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int count) {

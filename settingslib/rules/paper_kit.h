@@ -16,6 +16,11 @@ bool UserPaperInWindow(CDrvQvBase& object, int n, const PaperWindow& window);
 // The first of `windows` that user paper n (1 to 20), read once through GetForm, lies within: its index; -1
 // when it lies in none or cannot be read.
 int UserPaperWindowOf(CDrvQvBase& object, int n, std::span<const PaperWindow> windows);
+// The staple answer of the effective output size when it is a user paper, read once: 48 (saddle stitching) when
+// it lies within `saddle`, else 3 (both edges) within `staple`, else 0; 0 for any other size or a paper that
+// cannot be read.
+LONG SaddleOrStapleUserPaper(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& saddle,
+                             const PaperWindow& staple);
 // Sets flags[k] to 1 for each user paper k + 1 up to `count` (held to 20) within the window; clears none.
 void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
 // The same with one name buffer and one pair of edges for all the reads, cleared once before the first: each

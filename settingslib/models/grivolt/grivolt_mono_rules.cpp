@@ -198,13 +198,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
   // Without a rule object or a set the rows answer 0; everything happens inside the operation's own scope.
   return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
     // A user paper as the effective output size: saddle stitching, else a corner or side.
-    LONG size = EffectiveOutputSize(set);
-    const int k = UserSizeIndex(size);
-    if (k < 0) return 0;
-    // One read of the paper: saddle stitching replaces the double staples.
-    constexpr PaperWindow kWindows[] = {kSaddleUserPaper, kStapleUserPaper};
-    const int window = UserPaperWindowOf(*this, k + 1, kWindows);
-    return window == 0 ? 48 : window == 1 ? 3 : 0;
+    return SaddleOrStapleUserPaper(*this, set, kSaddleUserPaper, kStapleUserPaper);
   });
 }
 

@@ -244,13 +244,8 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
                                                       int, int) {
   Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStapleFact, [&]() -> LONG {
-    // No size row matched: a user paper by its edges.
-    const int k = UserSizeIndex(EffectiveOutputSize(set));
-    if (k < 0) return 0;
-    // One read of user paper k + 1: the wide window replaces the narrow one.
-    const PaperWindow windows[] = {kStapleWideUserWindow, kStapleUserWindow};
-    const int window = UserPaperWindowOf(*this, k + 1, windows);
-    return window == 0 ? 48 : window == 1 ? 3 : 0;
+    // No size row matched: a user paper by its edges, the wide window before the narrow one.
+    return SaddleOrStapleUserPaper(*this, set, kStapleWideUserWindow, kStapleUserWindow);
   });
 }
 

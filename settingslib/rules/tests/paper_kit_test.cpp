@@ -172,6 +172,18 @@ TEST_F(PaperKitObject, SeveralWindowsFromOneReadOfEachPaper) {
   EXPECT_EQ(reads(), 3);
   EXPECT_EQ(UserPaperWindowOf(*h->object, 21, windows), -1);
   EXPECT_EQ(reads(), 0);
+  // The staple answer by the effective output size: one read of its user paper, none for another size.
+  const struct {
+    LONG output, paper, answer;
+    long reads;
+  } sizes[] = {{262, 9, 48, 1}, {263, 9, 3, 1}, {264, 9, 0, 1}, {267, 263, 3, 1}, {9, 263, 0, 0}, {267, 9, 0, 0}};
+  for (const auto& c : sizes) {
+    CAttrSet set(true);
+    set.Add(262, std::make_unique<CAttrIntValue>(c.output));
+    set.Add(8, std::make_unique<CAttrIntValue>(c.paper));
+    EXPECT_EQ(SaddleOrStapleUserPaper(*h->object, &set, windows[0], windows[1]), c.answer) << c.output << " " << c.paper;
+    EXPECT_EQ(reads(), c.reads) << c.output << " " << c.paper;
+  }
 }
 
 // User papers from a table, noting what each read is handed: the number, whether the name buffer is all zero and
